@@ -1,0 +1,30 @@
+#include "pixelsurface.h"
+
+#include <algorithm>
+#include <cstring>
+
+void TPixelSurface::Reset(std::int32_t width, std::int32_t height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    bytes_.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height_), 0xFF);
+}
+
+void TPixelSurface::Fill(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    if (width_ == 0 || height_ == 0) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(Stride());
+    if (red == green && green == blue) {
+        for (std::int32_t r = 0; r < height_; ++r) std::memset(Row(r), red, rowBytes);
+        return;
+    }
+    // A three-byte store per pixel is slow; build the first row by doubling, then copy it.
+    std::uint8_t* first = Row(0);
+    first[0] = blue;
+    first[1] = green;
+    first[2] = red;
+    for (std::size_t done = kBytesPerPixel; done < rowBytes;) {
+        const std::size_t chunk = std::min(done, rowBytes - done);
+        std::memcpy(first + done, first, chunk);
+        done += chunk;
+    }
+    for (std::int32_t r = 1; r < height_; ++r) std::memcpy(Row(r), first, rowBytes);
+}
