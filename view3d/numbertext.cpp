@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The C locale, so that strtold reads "." whatever the desktop's settings are.
 locale_t ClassicLocale() {
@@ -66,7 +68,8 @@ void ExpandDecimal(double magnitude, std::string& integer, std::string& fraction
     char buffer[400];
     if (magnitude < 10) {
         const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 17).ptr;
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 17)
+                .ptr;
         const std::string text(buffer, end);
         const std::size_t point = text.find('.');
         integer = text.substr(0, point);
@@ -74,8 +77,9 @@ void ExpandDecimal(double magnitude, std::string& integer, std::string& fraction
         return;
     }
     // d.ddddddddddddddddde+X with X >= 1: move the point X places to the right.
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific, 17).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17)
+            .ptr;
     const std::string text(buffer, end);
     const std::size_t e = text.find('e');
     const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);

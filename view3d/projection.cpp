@@ -13,7 +13,9 @@ namespace {
 constexpr Ext kPi = 3.14159265358979323846264338327950288L;
 constexpr Ext kOneOver180 = 1.0L / 180.0L;
 
-double ToRadians(double degrees) { return Store(Ext{degrees} * kPi * kOneOver180); }
+double ToRadians(double degrees) {
+    return Store(Ext{degrees} * kPi * kOneOver180);
+}
 
 // Cosine of the angle between the directions from `at` to `p` and from `at` to `q`.
 double CosineAt(const TVector4& at, const TVector4& p, const TVector4& q) {

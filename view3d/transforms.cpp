@@ -29,6 +29,12 @@ TMatrix4 PlaneRotation(int i, int j, double a) {
 
 } // namespace
 
-TMatrix4 THomogeneous::RotationX(double a) { return PlaneRotation(1, 2, a); }
-TMatrix4 THomogeneous::RotationY(double a) { return PlaneRotation(0, 2, a); }
-TMatrix4 THomogeneous::RotationZ(double a) { return PlaneRotation(0, 1, a); }
+TMatrix4 THomogeneous::RotationX(double a) {
+    return PlaneRotation(1, 2, a);
+}
+TMatrix4 THomogeneous::RotationY(double a) {
+    return PlaneRotation(0, 2, a);
+}
+TMatrix4 THomogeneous::RotationZ(double a) {
+    return PlaneRotation(0, 1, a);
+}

@@ -4,8 +4,8 @@
 
 using fp::Ext;
 
-void TWorldMapping::MapWindow(double width, double height, double left, double right,
-                              double bottom, double top) {
+void TWorldMapping::MapWindow(double width, double height, double left, double right, double bottom,
+                              double top) {
     ScaleX = fp::Store(fp::Div(width, Ext{right} - left));
     ScaleY = fp::Store(fp::Div(height, Ext{top} - bottom));
     OffsetX = fp::Store(-Ext{left} * ScaleX);

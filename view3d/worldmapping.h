@@ -10,8 +10,10 @@ struct TWorldMapping {
     double OffsetY = 0; // row, before rounding, of world y = 0
 
     // Maps left..right onto columns 0..width and top..bottom onto rows 0..height. The four
-    // values are stored in order, so a fault leaves the earlier ones stored and the rest as they were.
-    void MapWindow(double width, double height, double left, double right, double bottom, double top);
+    // values are stored in order, so a fault leaves the earlier ones stored and the rest as they
+    // were.
+    void MapWindow(double width, double height, double left, double right, double bottom,
+                   double top);
 
     // Nearest 32-bit integer, halves to even; no comparison with the surface size.
     std::int32_t WorldToColumn(double x) const;

@@ -1,0 +1,285 @@
+#include "controlpanel.h"
+
+#include "draw3d.h"
+#include "faultreport.h"
+#include "floatfault.h"
+#include "halt.h"
+#include "numbertext.h"
+#include "surfaceimage.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+TControl_Panel* Control_Panel = nullptr;
+double Alfa = 0;
+double Beta = 0;
+bool TimerTick = false;
+
+namespace {
+
+QFont PanelFont(int pixelHeight) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where that face is missing
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+template <class TControl>
+TControl* Place(TControl* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, int left, int top,
+                   int width) {
+    auto* edit = Place(new QLineEdit(QString::fromLatin1(text), parent), left, top, width, 21);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                 int width) {
+    auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), left, top, width, 20);
+    label->setObjectName(QString::fromLatin1(name));
+    // Where the desktop's substitute face is wider than the original, the caption would be cut
+    // off; a smaller size keeps it whole within its place.
+    QFont font = PanelFont(15);
+    while (font.pixelSize() > 8 &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    label->setFont(font);
+    return label;
+}
+
+template <class TButton>
+TButton* NewButton(QWidget* parent, const char* name, const char* caption, int left, int top,
+                   int width, int height) {
+    auto* button =
+        Place(new TButton(QString::fromLatin1(caption), parent), left, top, width, height);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+double FieldValue(const QLineEdit* field) {
+    return FieldToNumber(field->text().toStdString());
+}
+
+} // namespace
+
+TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Control_Panel"));
+    setWindowTitle(QStringLiteral("Control panel"));
+    setFont(PanelFont(10));
+    // An outer size of 366 by 185 less a usual frame; every control stays inside.
+    resize(358, 154);
+    move(8, 108);
+
+    // In tab order.
+    Start_Button = NewButton<QPushButton>(this, "Start_Button", "Start", 241, 104, 46, 20);
+    EditA1 = NewEdit(this, "EditA1", "3", 33, 26, 39);
+    EditA2 = NewEdit(this, "EditA2", "-3", 78, 26, 40);
+    StaticText1 = NewLabel(this, "StaticText1", "A =", 7, 26, 23);
+    StaticText4 = NewLabel(this, "StaticText4", "Line", 33, 7, 29);
+    EditA3 = NewEdit(this, "EditA3", "-5", 124, 26, 39);
+    EditB1 = NewEdit(this, "EditB1", "3", 33, 52, 39);
+    EditB2 = NewEdit(this, "EditB2", "3", 78, 52, 40);
+    EditB3 = NewEdit(this, "EditB3", "5", 124, 52, 39);
+    StaticText3 = NewLabel(this, "StaticText3", "B =", 7, 52, 23);
+    StaticText10 = NewLabel(this, "StaticText10", "View", 33, 78, 33);
+    EditAlfa = NewEdit(this, "EditAlfa", "30", 98, 98, 39);
+    EditBeta = NewEdit(this, "EditBeta", "35", 98, 124, 39);
+    StaticText14 = NewLabel(this, "StaticText14", "Scale", 195, 7, 39);
+    StaticText15 = NewLabel(this, "StaticText15", "x =", 169, 26, 20);
+    StaticText16 = NewLabel(this, "StaticText16", "y =", 169, 52, 21);
+    EditX1 = NewEdit(this, "EditX1", "-7", 195, 26, 40);
+    EditX2 = NewEdit(this, "EditX2", "7", 241, 26, 39);
+    EditY1 = NewEdit(this, "EditY1", "-7", 195, 52, 40);
+    EditY2 = NewEdit(this, "EditY2", "7", 241, 52, 39);
+    EditY2->setEnabled(false); // computed from the other bounds
+    Exit_Button = NewButton<QPushButton>(this, "Exit_Button", "Exit", 241, 130, 46, 20);
+    RadioRotX = NewButton<QRadioButton>(this, "RadioRotX", "Rot. round x", 143, 91, 92, 14);
+    RadioRotY = NewButton<QRadioButton>(this, "RadioRotY", "Rot round y", 143, 111, 92, 13);
+    RadioRotZ = NewButton<QRadioButton>(this, "RadioRotZ", "Rot round z", 143, 130, 92, 14);
+    RadioRotZ->setChecked(true);
+    Button1 = NewButton<QPushButton>(this, "Button1", "Setting", 241, 78, 46, 20);
+    StaticText11 = NewLabel(this, "StaticText11", "Horiz. angle", 7, 98, 75);
+    StaticText12 = NewLabel(this, "StaticText12", "Vertical angle", 7, 124, 86);
+
+    TrackBar1 = Place(new QSlider(Qt::Vertical, this), 289, 26, 32, 127);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(1, 10);
+    TrackBar1->setValue(1);
+    TrackBar1->setTickPosition(QSlider::TicksRight);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setPageStep(1);
+    // Position 1 ("max") at the top; the up key moves the thumb up.
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
+
+    StaticText23 = NewLabel(this, "StaticText23", "Speed", 287, 7, 45);
+    StaticText24 = NewLabel(this, "StaticText24", "max", 321, 31, 29);
+    StaticText25 = NewLabel(this, "StaticText25", "min", 325, 128, 25);
+
+    const QList<QWidget*> tabOrder = {Start_Button, EditA1,    EditA2,   EditA3,      EditB1,
+                                      EditB2,       EditB3,    EditAlfa, EditBeta,    EditX1,
+                                      EditX2,       EditY1,    EditY2,   Exit_Button, RadioRotX,
+                                      RadioRotY,    RadioRotZ, Button1,  TrackBar1};
+    for (qsizetype k = 1; k < tabOrder.size(); ++k) setTabOrder(tabOrder[k - 1], tabOrder[k]);
+    Start_Button->setFocus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer); // even spacing of the animation's steps
+    Timer1->setInterval(1000);
+
+    connect(Start_Button, &QPushButton::clicked, this, [this] { Hyperboloid(Start_Button); });
+    connect(Button1, &QPushButton::clicked, this, [this] { SettingCP(Button1); });
+    connect(Exit_Button, &QPushButton::clicked, this, [this] { Exit(Exit_Button); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    // SetY2 must run every time the focus leaves a bound, changed or not, so watch the focus
+    // itself.
+    for (QLineEdit* bound : {EditX1, EditX2, EditY1}) bound->installEventFilter(this);
+
+    Control_Panel = this;
+    Timer1->start();
+    RunHandler([this] { SetDraw3D(this); });
+}
+
+bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        (watched == EditX1 || watched == EditX2 || watched == EditY1)) {
+        // Moving to another window, a menu or a popup does not leave the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason) {
+            SetY2(watched);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TControl_Panel::SetDraw3D(QObject*) {
+    auto* view = new TDraw3D();
+    view->show();
+    view->setWindowTitle(QStringLiteral("Rotational Hyperboloid"));
+    view->resize(500, view->height());
+    view->resize(view->width(), 500);
+    view->SetImageSize(500, 500);
+    view->move(view->x(), 110);
+    view->move(380, view->y());
+    view->setVisible(true);
+}
+
+void TControl_Panel::Exit(QObject*) {
+    Draw3D->hide();
+    Halt(0);
+}
+
+void TControl_Panel::SetY2(QObject*) {
+    RunHandler([this] {
+        Draw3D->X1 = FieldValue(EditX1);
+        Draw3D->X2 = FieldValue(EditX2);
+        Draw3D->Y1 = FieldValue(EditY1);
+        const fp::Ext width = Draw3D->Image->width();
+        const fp::Ext height = Draw3D->Image->height();
+        Draw3D->Y2 =
+            fp::Store(fp::Div((fp::Ext{Draw3D->X2} - Draw3D->X1) * height, width) + Draw3D->Y1);
+        EditY2->setText(QString::fromStdString(FormatTwoDecimals(Draw3D->Y2)));
+        EditY2->setVisible(true);
+    });
+}
+
+void TControl_Panel::SettingCP(QObject*) {
+    RunHandler([this] {
+        Alfa = FieldValue(EditAlfa);
+        Beta = FieldValue(EditBeta);
+        TDraw3D& view = *Draw3D;
+        view.X1 = FieldValue(EditX1);
+        view.X2 = FieldValue(EditX2);
+        view.Y1 = FieldValue(EditY1);
+        view.Y2 = FieldValue(EditY2); // the text shown, two decimals
+        view.A.x = FieldValue(EditA1);
+        view.A.y = FieldValue(EditA2);
+        view.A.z = FieldValue(EditA3);
+        view.B.x = FieldValue(EditB1);
+        view.B.y = FieldValue(EditB2);
+        view.B.z = FieldValue(EditB3);
+        view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
+        view.FillImage(255, 255, 255);
+        view.SetView(Alfa, Beta);
+        DrawAxes();
+        view.DrawSegment(view.A, view.B, 255, 0, 0);
+        view.Image->repaint();
+    });
+}
+
+void DrawAxes() {
+    TDraw3D& view = *Draw3D;
+    // The z axis takes its length from the x bound too.
+    const fp::Ext fraction = 0.8L;
+    view.Work1.x = fp::Store(fraction * view.X2);
+    view.Work1.y = 0;
+    view.Work1.z = 0;
+    view.Work2.x = 0;
+    view.Work2.y = fp::Store(fraction * view.Y2);
+    view.Work2.z = 0;
+    view.Work3.x = 0;
+    view.Work3.y = 0;
+    view.Work3.z = fp::Store(fraction * view.X2);
+    view.Origin.x = 0;
+    view.Origin.y = 0;
+    view.Origin.z = 0;
+    view.DrawSegment(view.Origin, view.Work1, 0, 0, 255);
+    view.DrawSegment(view.Origin, view.Work2, 0, 0, 255);
+    view.DrawSegment(view.Origin, view.Work3, 0, 0, 255);
+}
+
+void TControl_Panel::Hyperboloid(QObject*) {
+    // Each Start during a run nests inside that run's wait; past the bound a Start does nothing.
+    if (runningRuns_ >= kMaxNestedRuns) {
+        QApplication::beep();
+        return;
+    }
+    ++runningRuns_;
+    RunHandler([] {
+        TDraw3D& view = *Draw3D;
+        // This run's own matrix: another Start or a new choice of axis does not change it.
+        TMatrix4 step;
+        if (Control_Panel->RadioRotX->isChecked()) step = view.RotationX(RotationStep);
+        if (Control_Panel->RadioRotY->isChecked()) step = view.RotationY(RotationStep);
+        if (Control_Panel->RadioRotZ->isChecked()) step = view.RotationZ(RotationStep);
+        for (int k = 0; k < RotationStepCount; ++k) {
+            view.TransformPoint(view.A, step, view.Work1);
+            view.TransformPoint(view.B, step, view.Work2);
+            view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
+            view.A = view.Work1;
+            view.B = view.Work2;
+            WaitForTick();
+            view.Image->repaint();
+        }
+    });
+    --runningRuns_;
+}
+
+void WaitForTick() {
+    TimerTick = false;
+    // Sleeps until an event comes, so a waiting animation costs no processor time.
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    } while (!TimerTick);
+}
+
+void TControl_Panel::Timer1Timer(QObject*) {
+    // Setting an active timer's interval restarts it even when unchanged; only a change may.
+    const int interval = TrackBar1->value() * 20;
+    if (Timer1->interval() != interval) Timer1->setInterval(interval);
+    TimerTick = true;
+}

@@ -1,0 +1,83 @@
+// The control panel: the fields that describe the scene, and the handlers that draw it and turn
+// the segment about an axis.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+
+class TControl_Panel : public QWidget {
+  public:
+    explicit TControl_Panel(QWidget* parent = nullptr);
+
+    QPushButton* Start_Button;
+    QLineEdit* EditA1;
+    QLineEdit* EditA2;
+    QLabel* StaticText1;
+    QLabel* StaticText4;
+    QLineEdit* EditA3;
+    QLineEdit* EditB1;
+    QLineEdit* EditB2;
+    QLineEdit* EditB3;
+    QLabel* StaticText3;
+    QLabel* StaticText10;
+    QLineEdit* EditAlfa;
+    QLineEdit* EditBeta;
+    QLabel* StaticText14;
+    QLabel* StaticText15;
+    QLabel* StaticText16;
+    QLineEdit* EditX1;
+    QLineEdit* EditX2;
+    QLineEdit* EditY1;
+    QLineEdit* EditY2;
+    QPushButton* Exit_Button;
+    QRadioButton* RadioRotX;
+    QRadioButton* RadioRotY;
+    QRadioButton* RadioRotZ;
+    QPushButton* Button1;
+    QLabel* StaticText11;
+    QLabel* StaticText12;
+    QSlider* TrackBar1;
+    QLabel* StaticText23;
+    QLabel* StaticText24;
+    QLabel* StaticText25;
+    QTimer* Timer1;
+
+    // Event handlers; the sender is not used.
+    void SetDraw3D(QObject* sender);   // creation: creates and places the view window
+    void Exit(QObject* sender);        // Exit button
+    void SetY2(QObject* sender);       // focus left an x or y bound
+    void SettingCP(QObject* sender);   // Setting button
+    void Hyperboloid(QObject* sender); // Start button
+    void Timer1Timer(QObject* sender); // tick of the pacing timer
+
+    // How deeply Start may nest inside the waits of earlier runs; a Start beyond it is refused.
+    static constexpr int kMaxNestedRuns = 32;
+    int RunningRuns() const { return runningRuns_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    int runningRuns_ = 0;
+};
+
+extern TControl_Panel* Control_Panel;
+
+// Horizontal and vertical viewing angles in degrees, as the last Setting read them.
+extern double Alfa;
+extern double Beta;
+
+// Set by each tick of Timer1, cleared when a wait begins.
+extern bool TimerTick;
+
+// Draws the three coordinate axes in blue from the origin.
+void DrawAxes();
+
+// Handles the application's events until the next tick of Timer1.
+void WaitForTick();

@@ -1,0 +1,16 @@
+// Floating-point faults end the event handler they occur in and are shown in the standard
+// error box; the event loop goes on. Tests replace the box with a recorder.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+using TFaultSink = std::function<void(const QString& message)>;
+
+// The sink receives the fault's text followed by a full stop; the default shows a critical
+// message box captioned with the application's name. Returns the previous sink.
+TFaultSink SetFaultSink(TFaultSink sink);
+
+// Runs a handler's body; a fault ends it there and is reported. What it did before stays done.
+void RunHandler(const std::function<void()>& body);

@@ -1,0 +1,17 @@
+#include "startup.h"
+
+#include "controlpanel.h"
+#include "draw3d.h"
+#include "mainwindowrule.h"
+
+void CreateWindows() {
+    new TControl_Panel();
+    if (Draw3D != nullptr) new TMainWindowRule(Draw3D);
+    Control_Panel->show();
+}
+
+void DestroyWindows() {
+    delete Control_Panel;
+    Control_Panel = nullptr;
+    delete Draw3D;
+}
