@@ -108,6 +108,13 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     RadioRotX = NewButton<QRadioButton>(this, "RadioRotX", "Rot. round x", 143, 91, 92, 14);
     RadioRotY = NewButton<QRadioButton>(this, "RadioRotY", "Rot round y", 143, 111, 92, 13);
     RadioRotZ = NewButton<QRadioButton>(this, "RadioRotZ", "Rot round z", 143, 130, 92, 14);
+    // Of the group only the checked button is a tab stop; the others still take a click.
+    for (QRadioButton* radio : {RadioRotX, RadioRotY, RadioRotZ}) {
+        radio->setFocusPolicy(Qt::ClickFocus);
+        connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
+            radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
     RadioRotZ->setChecked(true);
     Button1 = NewButton<QPushButton>(this, "Button1", "Setting", 241, 78, 46, 20);
     StaticText11 = NewLabel(this, "StaticText11", "Horiz. angle", 7, 98, 75);

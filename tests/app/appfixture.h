@@ -1,0 +1,81 @@
+// Shared set-up of the widget tests: the program's two windows on Qt's offscreen platform, with
+// the error box and the halt replaced by recorders.
+#pragma once
+
+#include "controlpanel.h"
+#include "draw3d.h"
+#include "faultreport.h"
+#include "halt.h"
+#include "pixelsurface.h"
+#include "startup.h"
+#include "surfaceimage.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TAppFixture {
+  public:
+    QStringList faults; // messages the error box would have shown
+    std::vector<int> halts;
+
+    void SetUp() {
+        faults.clear();
+        halts.clear();
+        SetFaultSink([this](const QString& message) { faults << message; });
+        SetHaltHandler([this](int code) { halts.push_back(code); });
+        Alfa = 0;
+        Beta = 0;
+        TimerTick = false;
+        CreateWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(Draw3D));
+        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel));
+    }
+
+    void TearDown() { DestroyWindows(); }
+};
+
+// Counts the paint events of a widget and runs an action after each of them.
+class TPaintWatch : public QObject {
+  public:
+    explicit TPaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+    std::function<void(int)> afterPaint;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            if (afterPaint) afterPaint(count);
+        }
+        return false;
+    }
+};
+
+using TRgb = std::array<std::uint8_t, 3>;
+
+inline TRgb PixelAt(const TPixelSurface& surface, int column, int row) {
+    const std::uint8_t* p = surface.Row(row) + 3 * column;
+    return {p[2], p[1], p[0]};
+}
+
+inline bool SameBytes(const TPixelSurface& a, const TPixelSurface& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int r = 0; r < a.Height(); ++r) {
+        for (int k = 0; k < a.Stride(); ++k) {
+            if (a.Row(r)[k] != b.Row(r)[k]) return false;
+        }
+    }
+    return true;
+}
+
+inline void Type(QLineEdit* field, const QString& text) {
+    field->setText(text);
+}

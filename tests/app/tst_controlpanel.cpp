@@ -1,0 +1,376 @@
+// The control panel's fields, defaults, Setting and the upper y bound.
+#include "appfixture.h"
+#include "linerasteriser.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// What Setting must draw with the default fields: white, three blue axes from the origin's pixel,
+// then the red segment; the end pixels are those the default scene maps to.
+TPixelSurface DefaultPicture() {
+    TPixelSurface expected;
+    expected.Reset(500, 500);
+    for (TPixel end : {TPixel{150, 349}, TPixel{423, 307}, TPixel{250, 86}}) {
+        DrawLine(expected, {250, 250}, end, 0, 0, 255);
+    }
+    DrawLine(expected, {104, 419}, {289, 188}, 255, 0, 0);
+    return expected;
+}
+
+bool AllWhite(const TPixelSurface& surface) {
+    TPixelSurface white;
+    white.Reset(surface.Width(), surface.Height());
+    return SameBytes(surface, white);
+}
+
+} // namespace
+
+class TestControlPanel : public QObject {
+    Q_OBJECT
+    TAppFixture app;
+
+    // Gives the field the focus and leaves it with the Tab key, as a user would.
+    void Leave(QLineEdit* field) {
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+    }
+
+  private slots:
+    void init() { app.SetUp(); }
+    void cleanup() { app.TearDown(); }
+
+    void startUpShowsBothWindowsAsDescribed() {
+        QVERIFY(QTest::qWaitForWindowExposed(Draw3D));
+        QCOMPARE(Draw3D->windowTitle(), QStringLiteral("Rotational Hyperboloid"));
+        QCOMPARE(Draw3D->size(), QSize(500, 500));
+        QCOMPARE(Draw3D->pos(), QPoint(380, 110));
+        QCOMPARE(Control_Panel->windowTitle(), QStringLiteral("Control panel"));
+        QCOMPARE(Control_Panel->pos(), QPoint(8, 108));
+        QVERIFY(Control_Panel->isVisible());
+        // The panel at the window's corner, the image inside its one-pixel bevel, both 500 by 500.
+        QCOMPARE(Draw3D->Panel->geometry(), QRect(0, 0, 500, 500));
+        QCOMPARE(Draw3D->Image->geometry(), QRect(1, 1, 500, 500));
+        QVERIFY(!Draw3D->MemoryImage->isVisible());
+        QCOMPARE(Draw3D->Surface.Width(), 500);
+        QCOMPARE(Draw3D->Surface.Height(), 500);
+        QVERIFY(AllWhite(Draw3D->Surface));
+        // Every control lies inside the panel's client area.
+        for (QWidget* control : Control_Panel->findChildren<QWidget*>()) {
+            QVERIFY2(Control_Panel->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+        }
+    }
+
+    void controlsHaveTheirDefaults_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char* name, const char* text, QRect geometry) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text)
+                                << geometry;
+        };
+        row("Start_Button", "Start", {241, 104, 46, 20});
+        row("EditA1", "3", {33, 26, 39, 21});
+        row("EditA2", "-3", {78, 26, 40, 21});
+        row("EditA3", "-5", {124, 26, 39, 21});
+        row("EditB1", "3", {33, 52, 39, 21});
+        row("EditB2", "3", {78, 52, 40, 21});
+        row("EditB3", "5", {124, 52, 39, 21});
+        row("EditAlfa", "30", {98, 98, 39, 21});
+        row("EditBeta", "35", {98, 124, 39, 21});
+        row("EditX1", "-7", {195, 26, 40, 21});
+        row("EditX2", "7", {241, 26, 39, 21});
+        row("EditY1", "-7", {195, 52, 40, 21});
+        row("EditY2", "7", {241, 52, 39, 21});
+        row("Exit_Button", "Exit", {241, 130, 46, 20});
+        row("RadioRotX", "Rot. round x", {143, 91, 92, 14});
+        row("RadioRotY", "Rot round y", {143, 111, 92, 13});
+        row("RadioRotZ", "Rot round z", {143, 130, 92, 14});
+        row("Button1", "Setting", {241, 78, 46, 20});
+        row("StaticText1", "A =", {7, 26, 23, 20});
+        row("StaticText3", "B =", {7, 52, 23, 20});
+        row("StaticText4", "Line", {33, 7, 29, 20});
+        row("StaticText10", "View", {33, 78, 33, 20});
+        row("StaticText11", "Horiz. angle", {7, 98, 75, 20});
+        row("StaticText12", "Vertical angle", {7, 124, 86, 20});
+        row("StaticText14", "Scale", {195, 7, 39, 20});
+        row("StaticText15", "x =", {169, 26, 20, 20});
+        row("StaticText16", "y =", {169, 52, 21, 20});
+        row("StaticText23", "Speed", {287, 7, 45, 20});
+        row("StaticText24", "max", {321, 31, 29, 20});
+        row("StaticText25", "min", {325, 128, 25, 20});
+    }
+
+    void controlsHaveTheirDefaults() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QRect, geometry);
+        QWidget* control = Control_Panel->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), geometry);
+        QString shown;
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) shown = edit->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) shown = button->text();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown = label->text();
+            // Captions stay whole even where the substitute face is wider.
+            QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= geometry.width());
+        }
+        QCOMPARE(shown, text);
+    }
+
+    void otherControlsAreSetUp() {
+        QVERIFY(!Control_Panel->EditY2->isEnabled());
+        QVERIFY(Control_Panel->RadioRotZ->isChecked());
+        QVERIFY(!Control_Panel->RadioRotX->isChecked() && !Control_Panel->RadioRotY->isChecked());
+        QSlider* bar = Control_Panel->TrackBar1;
+        QCOMPARE(bar->orientation(), Qt::Vertical);
+        QCOMPARE(bar->minimum(), 1);
+        QCOMPARE(bar->maximum(), 10);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(bar->tickPosition(), QSlider::TicksRight);
+        QCOMPARE(bar->tickInterval(), 1);
+        QVERIFY(bar->invertedAppearance()); // 1 at the top, beside "max"
+        QCOMPARE(bar->geometry(), QRect(289, 26, 32, 127));
+        QVERIFY(Control_Panel->Timer1->isActive());
+        QCOMPARE(Control_Panel->Timer1->interval(), 1000);
+        QCOMPARE(Control_Panel->focusWidget(), Control_Panel->Start_Button);
+    }
+
+    void tabVisitsTheFieldsInOrder() {
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        Control_Panel->Start_Button->setFocus(Qt::TabFocusReason);
+        const QStringList expected = {"EditA1",    "EditA2",  "EditA3",    "EditB1",
+                                      "EditB2",    "EditB3",  "EditAlfa",  "EditBeta",
+                                      "EditX1",    "EditX2",  "EditY1",    "Exit_Button",
+                                      "RadioRotZ", "Button1", "TrackBar1", "Start_Button"};
+        QStringList visited;
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        // EditY2 takes no focus; of the radio group only the checked button is a tab stop.
+        QCOMPARE(visited, expected);
+
+        // Choosing another axis moves the group's tab stop to it.
+        QTest::mouseClick(Control_Panel->RadioRotX, Qt::LeftButton, {}, QPoint(6, 7));
+        QVERIFY(Control_Panel->RadioRotX->isChecked());
+        QVERIFY(!Control_Panel->RadioRotZ->isChecked());
+        Control_Panel->Exit_Button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Control_Panel->Exit_Button, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Control_Panel->RadioRotX);
+    }
+
+    void leavingABoundRecomputesTheUpperBound_data() {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("x2");
+        QTest::addColumn<QString>("y1");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("x2 = 10") << "-7"
+                                 << "10"
+                                 << "-7"
+                                 << "10.00" << 10.0;
+        QTest::newRow("x1 cleared") << ""
+                                    << "7"
+                                    << "-7"
+                                    << "0.00" << 0.0;
+        QTest::newRow("0.015 wide") << "0"
+                                    << "0.015"
+                                    << "0"
+                                    << "0.02" << 0.015;
+        QTest::newRow("mirrored") << "7"
+                                  << "-7"
+                                  << "0"
+                                  << "-14.00" << -14.0;
+        QTest::newRow("text no number") << "abc"
+                                        << "1,5"
+                                        << "-7 "
+                                        << "-6.00" << -6.0;
+    }
+
+    void leavingABoundRecomputesTheUpperBound() {
+        QFETCH(QString, x1);
+        QFETCH(QString, x2);
+        QFETCH(QString, y1);
+        QFETCH(QString, shown);
+        QFETCH(double, stored);
+        Type(Control_Panel->EditX1, x1);
+        Type(Control_Panel->EditX2, x2);
+        Type(Control_Panel->EditY1, y1);
+        Leave(Control_Panel->EditX2);
+        QCOMPARE(Control_Panel->EditY2->text(), shown);
+        QCOMPARE(Draw3D->Y2, stored);
+        QVERIFY(Control_Panel->EditY2->isVisible());
+        QVERIFY(app.faults.isEmpty());
+    }
+
+    void everyBoundRecomputesEvenWithoutAChange() {
+        for (QLineEdit* bound :
+             {Control_Panel->EditX1, Control_Panel->EditX2, Control_Panel->EditY1}) {
+            Control_Panel->EditY2->setText(QStringLiteral("stale"));
+            Draw3D->X2 = 99;
+            Leave(bound);
+            QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("7.00"));
+            QCOMPARE(Draw3D->X2, 7.0);
+        }
+    }
+
+    void switchingWindowsDoesNotLeaveTheField() {
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        Control_Panel->EditX2->setFocus(Qt::MouseFocusReason);
+        Type(Control_Panel->EditX2, QStringLiteral("10"));
+        Draw3D->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+        QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("7"));
+        // Back in the panel, the field still has the focus; leaving it now counts.
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Control_Panel->EditX2->hasFocus());
+        QTest::keyClick(Control_Panel->EditX2, Qt::Key_Tab);
+        QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("10.00"));
+    }
+
+    void clickingSettingLeavesTheFieldFirst() {
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        Control_Panel->EditX2->setFocus(Qt::MouseFocusReason);
+        Type(Control_Panel->EditX2, QStringLiteral("10"));
+        QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+        QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("10.00"));
+        // Setting read the recomputed text: the window runs from -7 to 10 both ways.
+        QCOMPARE(Draw3D->X2, 10.0);
+        QCOMPARE(Draw3D->Y2, 10.0);
+        QCOMPARE(Draw3D->ScaleX, 500.0 / 17.0);
+        QCOMPARE(Draw3D->ScaleY, 500.0 / 17.0);
+    }
+
+    void settingDrawsTheDefaultScene() {
+        TPaintWatch paints(Draw3D->Image);
+        QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+        QVERIFY(app.faults.isEmpty());
+        QVERIFY(SameBytes(Draw3D->Surface, DefaultPicture()));
+        QCOMPARE(paints.count, 1);
+        QCOMPARE(Alfa, 30.0);
+        QCOMPARE(Beta, 35.0);
+        QCOMPARE(Draw3D->A, (TVector4{3, -3, -5, 0}));
+        QCOMPARE(Draw3D->B, (TVector4{3, 3, 5, 0}));
+        // 0.8 held to extended precision: 0.8 * 7 in doubles would be one unit above 5.6.
+        QCOMPARE(Draw3D->Work1, (TVector4{5.6, 0, 0, 0}));
+        QCOMPARE(Draw3D->Work2, (TVector4{0, 5.6, 0, 0}));
+        QCOMPARE(Draw3D->Work3, (TVector4{0, 0, 5.6, 0}));
+        QCOMPARE(Draw3D->Y2, 7.0); // from the initial text of EditY2
+    }
+
+    void theWindowShowsTheSurfaceUnscaled() {
+        Control_Panel->SettingCP(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Draw3D));
+        const QImage shown = Draw3D->grab().toImage();
+        // Surface pixel (c, r) stands at window pixel (c + 1, r + 1); column and row 499 are cut
+        // off.
+        for (TPixel p : {TPixel{104, 419}, TPixel{289, 188}, TPixel{250, 250}, TPixel{0, 0},
+                         TPixel{498, 498}, TPixel{150, 349}}) {
+            const TRgb expected = PixelAt(Draw3D->Surface, p.x, p.y);
+            const QColor actual = shown.pixelColor(p.x + 1, p.y + 1);
+            QCOMPARE(actual.red(), int(expected[0]));
+            QCOMPARE(actual.green(), int(expected[1]));
+            QCOMPARE(actual.blue(), int(expected[2]));
+        }
+        QCOMPARE(shown.pixelColor(105, 420), QColor(255, 0, 0));
+    }
+
+    void settingTwiceGivesTheSamePicture() {
+        Control_Panel->SettingCP(nullptr);
+        TPixelSurface first = Draw3D->Surface;
+        Draw3D->A = {1, 2, 3, 0}; // as an animation would have moved it
+        Control_Panel->SettingCP(nullptr);
+        QVERIFY(SameBytes(Draw3D->Surface, first));
+    }
+
+    void textThatIsNoNumberIsTakenSilently() {
+        Type(Control_Panel->EditA1, QStringLiteral("1,5"));
+        Type(Control_Panel->EditA2, QStringLiteral("abc"));
+        Type(Control_Panel->EditA3, QStringLiteral("-7 "));
+        Control_Panel->SettingCP(nullptr);
+        QVERIFY(app.faults.isEmpty());
+        QCOMPARE(Draw3D->A, (TVector4{1, 0, -7, 0}));
+        QCOMPARE(Control_Panel->EditA1->text(), QStringLiteral("1,5"));
+    }
+
+    void equalBoundsFaultAndKeepThePicture() {
+        Control_Panel->SettingCP(nullptr);
+        const TPixelSurface before = Draw3D->Surface;
+        TPaintWatch paints(Draw3D->Image);
+        Type(Control_Panel->EditX2, QStringLiteral("-7"));
+        Type(Control_Panel->EditA1, QStringLiteral("4"));
+        Control_Panel->SettingCP(nullptr);
+        QCOMPARE(app.faults, QStringList{"Floating point division by zero."});
+        QVERIFY(SameBytes(Draw3D->Surface, before));
+        QCOMPARE(paints.count, 0);
+        // Fields read before the fault hold their new values.
+        QCOMPARE(Draw3D->X2, -7.0);
+        QCOMPARE(Draw3D->A.x, 4.0);
+        QCOMPARE(Draw3D->ScaleX, 500.0 / 14.0);
+    }
+
+    void aZeroVerticalAngleLeavesTheSurfaceWhite() {
+        Control_Panel->SettingCP(nullptr);
+        const TScreenPoint projX = Draw3D->ProjX;
+        TPaintWatch paints(Draw3D->Image);
+        Type(Control_Panel->EditBeta, QStringLiteral("0"));
+        Control_Panel->SettingCP(nullptr);
+        QCOMPARE(app.faults, QStringList{"Floating point division by zero."});
+        QVERIFY(AllWhite(Draw3D->Surface));
+        QCOMPARE(paints.count, 0);
+        QCOMPARE(Draw3D->ProjX, projX);
+        QCOMPARE(Beta, 0.0);
+    }
+
+    void anOverflowingBoundKeepsItsOldValue() {
+        Type(Control_Panel->EditX2, QStringLiteral("1e400"));
+        Leave(Control_Panel->EditX2);
+        QCOMPARE(app.faults, QStringList{"Floating point overflow."});
+        QCOMPARE(Draw3D->X1, -7.0); // read before the fault
+        QCOMPARE(Draw3D->X2, 0.0);
+        QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("7"));
+    }
+
+    void anUpperBoundBeyondTheRangeKeepsItsText() {
+        Type(Control_Panel->EditX1, QStringLiteral("-1e308"));
+        Type(Control_Panel->EditX2, QStringLiteral("1.7e308"));
+        Leave(Control_Panel->EditY1);
+        QCOMPARE(app.faults, QStringList{"Floating point overflow."});
+        QCOMPARE(Draw3D->X2, 1.7e308);
+        QCOMPARE(Draw3D->Y2, 0.0);
+        QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("7"));
+    }
+
+    void aPixelBeyond32BitsStopsTheDrawing() {
+        Type(Control_Panel->EditB1, QStringLiteral("1e12"));
+        TPaintWatch paints(Draw3D->Image);
+        Control_Panel->SettingCP(nullptr);
+        QCOMPARE(app.faults, QStringList{"Invalid floating point operation."});
+        QCOMPARE(paints.count, 0);
+        // The axes were drawn before the segment failed; the segment was not.
+        TPixelSurface axesOnly;
+        axesOnly.Reset(500, 500);
+        for (TPixel end : {TPixel{150, 349}, TPixel{423, 307}, TPixel{250, 86}}) {
+            DrawLine(axesOnly, {250, 250}, end, 0, 0, 255);
+        }
+        QVERIFY(SameBytes(Draw3D->Surface, axesOnly));
+    }
+};
+
+QTEST_MAIN(TestControlPanel)
+#include "tst_controlpanel.moc"
