@@ -1,0 +1,97 @@
+// The two windows: which one ends the program, minimising together, and Exit.
+#include "appfixture.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestWindows : public QObject {
+    Q_OBJECT
+    TAppFixture app;
+
+  private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { app.SetUp(); }
+    void cleanup() { app.TearDown(); }
+
+    void closingTheViewWindowEndsTheEventLoop() {
+        bool visibleAtClose = false;
+        QTimer::singleShot(0, [&] {
+            Draw3D->close();
+            visibleAtClose = Draw3D->isVisible();
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        // The window stays on the screen until the loop has ended; so does the panel.
+        QVERIFY(visibleAtClose);
+        QVERIFY(Draw3D->isVisible());
+        QVERIFY(Control_Panel->isVisible());
+    }
+
+    void closingThePanelOnlyHidesIt() {
+        bool loopRanOn = false;
+        QTimer::singleShot(0, [] { Control_Panel->close(); });
+        QTimer::singleShot(50, [&] {
+            loopRanOn = true;
+            Draw3D->close();
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(loopRanOn);
+        QVERIFY(!Control_Panel->isVisible());
+        QVERIFY(Draw3D->isVisible());
+    }
+
+    void closingTheViewDuringARunEndsAfterTheRun() {
+        Control_Panel->SettingCP(nullptr);
+        TPaintWatch paints(Draw3D->Image);
+        paints.afterPaint = [](int count) {
+            if (count == 5) Draw3D->close();
+        };
+        QTimer::singleShot(0, [] { Control_Panel->Hyperboloid(nullptr); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(paints.count, 80);
+    }
+
+    void minimisingTheViewMinimisesThePanelToo() {
+        Draw3D->showMinimized();
+        QVERIFY(Control_Panel->isMinimized());
+        Draw3D->showNormal();
+        QVERIFY(!Control_Panel->isMinimized());
+        QVERIFY(Control_Panel->isVisible());
+    }
+
+    void restoringBringsBackOnlyWhatWasShowing() {
+        Control_Panel->close();
+        Draw3D->showMinimized();
+        Draw3D->showNormal();
+        QVERIFY(!Control_Panel->isVisible());
+    }
+
+    void exitHidesTheViewAndHaltsWithZero() {
+        QTest::mouseClick(Control_Panel->Exit_Button, Qt::LeftButton);
+        QVERIFY(!Draw3D->isVisible());
+        QCOMPARE(app.halts, std::vector<int>{0});
+    }
+
+    void exitDuringARunHaltsBeforeTheNextStep() {
+        Control_Panel->SettingCP(nullptr);
+        TPaintWatch paints(Draw3D->Image);
+        int paintsAtHalt = -1;
+        SetHaltHandler([&](int code) {
+            app.halts.push_back(code);
+            paintsAtHalt = paints.count;
+        });
+        paints.afterPaint = [](int count) {
+            if (count == 3) {
+                QTimer::singleShot(
+                    0, [] { QTest::mouseClick(Control_Panel->Exit_Button, Qt::LeftButton); });
+            }
+        };
+        Control_Panel->Hyperboloid(nullptr);
+        QCOMPARE(app.halts, std::vector<int>{0});
+        QCOMPARE(paintsAtHalt, 3);
+        QVERIFY(!Draw3D->isVisible());
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
