@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under Xvfb, drives it with the mouse as a user would
+# (Setting, Start, Exit) and checks real screen pixels and the exit code.
+# Usage: run_e2e.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program=$1
+out=$2
+mkdir -p "$out"
+
+# Where things stand on a screen without a window manager: client areas exactly where placed.
+panel_x=8 panel_y=108
+view_x=380 view_y=110
+# Surface pixel (c, r) is shown at (view_x + 1 + c, view_y + 1 + r), inside the panel's bevel.
+sx() { echo $((view_x + 1 + $1)); }
+sy() { echo $((view_y + 1 + $1)); }
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+app=
+cleanup() {
+    [[ -n $app ]] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s $displayfile ]] && break; sleep 0.05; done
+[[ -s $displayfile ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$displayfile")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+shot() { import -window root "$1"; }
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+expect_pixel() { # image column row r,g,b what
+    local got
+    got=$(pixel "$1" "$2" "$3")
+    [[ $got == "$4" ]] || fail "$5: pixel ($2, $3) is $got, expected $4"
+}
+count_colour() { # image r,g,b: pixels of that colour on the shown part of the surface
+    convert "$1" -crop "499x499+$(sx 0)+$(sy 0)" +repage -fill black +opaque "rgb($2)" \
+        -fill white -opaque "rgb($2)" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+click() { xdotool mousemove "$1" "$2" click 1; }
+click_button() { click $((panel_x + $1 + 23)) $((panel_y + $2 + 10)); } # left, top of the button
+
+"$program" &
+app=$!
+xdotool search --sync --limit 1 --name '^Rotational Hyperboloid$' >/dev/null
+xdotool search --sync --limit 1 --name '^Control panel$' >/dev/null
+sleep 1
+
+view=$(xdotool search --limit 1 --name '^Rotational Hyperboloid$')
+geometry=$(xdotool getwindowgeometry "$view" | tr -d ' ' | tr '\n' ' ')
+[[ $geometry == *"Position:380,110"* && $geometry == *"Geometry:500x500"* ]] ||
+    fail "view window geometry: $geometry"
+
+shot "$out/start.png"
+[[ $(count_colour "$out/start.png" 255,255,255) == $((499 * 499)) ]] || fail "surface not white at start"
+
+click_button 241 78 # Setting
+sleep 0.7
+shot "$out/setting.png"
+# The red segment AB from pixel (104, 419) to (289, 188): 232 pixels.
+expect_pixel "$out/setting.png" "$(sx 104)" "$(sy 419)" 255,0,0 "segment end A"
+expect_pixel "$out/setting.png" "$(sx 289)" "$(sy 188)" 255,0,0 "segment end B"
+[[ $(count_colour "$out/setting.png" 255,0,0) == 232 ]] || fail "red segment is not 232 pixels"
+# The blue axes from the origin's pixel to their ends.
+for p in "250 250" "150 349" "423 307" "250 86"; do
+    set -- $p
+    expect_pixel "$out/setting.png" "$(sx "$1")" "$(sy "$2")" 0,0,255 "axis pixel ($1, $2)"
+done
+expect_pixel "$out/setting.png" "$(sx 10)" "$(sy 10)" 255,255,255 "background"
+
+click_button 241 104 # Start: 80 steps, 20 ms apart once the first tick has come
+sleep 4
+shot "$out/trace.png"
+red=$(count_colour "$out/trace.png" 255,0,0)
+((red > 20000)) || fail "the trace has only $red red pixels"
+expect_pixel "$out/trace.png" "$(sx 104)" "$(sy 419)" 255,0,0 "last position over the first"
+# The picture for the README: both windows.
+convert "$out/trace.png" -crop 880x512+0+104 +repage "$out/hyperboloid.png"
+
+# Exit in the middle of a second run ends the program at once with exit code 0.
+click_button 241 104
+sleep 0.5
+click_button 241 130
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end on Exit"
+set +e
+wait "$app"
+status=$?
+set -e
+app=
+[[ $status == 0 ]] || fail "exit code $status"
+echo "end-to-end: all checks passed"
