@@ -35,6 +35,10 @@ void ReleaseHeldMessages() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The windows and the picture keep their pixel sizes at any screen resolution.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
     qInstallMessageHandler(HoldMessage);
     QApplication application(argc, argv);
     ReleaseHeldMessages();

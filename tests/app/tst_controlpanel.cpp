@@ -324,17 +324,32 @@ class TestControlPanel : public QObject {
         QCOMPARE(Draw3D->ScaleX, 500.0 / 14.0);
     }
 
-    void aZeroVerticalAngleLeavesTheSurfaceWhite() {
+    void aZeroAngleLeavesTheSurfaceWhite_data() {
+        QTest::addColumn<QString>("alfa");
+        QTest::addColumn<QString>("beta");
+        QTest::newRow("vertical 0") << "30"
+                                    << "0";
+        QTest::newRow("horizontal 0") << "0"
+                                      << "35";
+        QTest::newRow("horizontal -0") << "-0"
+                                       << "35";
+    }
+
+    void aZeroAngleLeavesTheSurfaceWhite() {
+        QFETCH(QString, alfa);
+        QFETCH(QString, beta);
         Control_Panel->SettingCP(nullptr);
-        const TScreenPoint projX = Draw3D->ProjX;
+        const TScreenPoint projX = Draw3D->ProjX, projY = Draw3D->ProjY, projZ = Draw3D->ProjZ;
         TPaintWatch paints(Draw3D->Image);
-        Type(Control_Panel->EditBeta, QStringLiteral("0"));
+        Type(Control_Panel->EditAlfa, alfa);
+        Type(Control_Panel->EditBeta, beta);
         Control_Panel->SettingCP(nullptr);
         QCOMPARE(app.faults, QStringList{"Floating point division by zero."});
         QVERIFY(AllWhite(Draw3D->Surface));
         QCOMPARE(paints.count, 0);
         QCOMPARE(Draw3D->ProjX, projX);
-        QCOMPARE(Beta, 0.0);
+        QCOMPARE(Draw3D->ProjY, projY);
+        QCOMPARE(Draw3D->ProjZ, projZ);
     }
 
     void anOverflowingBoundKeepsItsOldValue() {

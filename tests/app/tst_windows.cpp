@@ -66,6 +66,14 @@ class TestWindows : public QObject {
         QVERIFY(!Control_Panel->isVisible());
     }
 
+    void enlargingTheViewKeepsThePictureInTheCorner() {
+        Draw3D->resize(700, 640);
+        QCOMPARE(Draw3D->Panel->geometry(), QRect(0, 0, 500, 500));
+        QCOMPARE(Draw3D->Image->geometry(), QRect(1, 1, 500, 500));
+        const QImage shown = Draw3D->grab().toImage();
+        QCOMPARE(shown.pixelColor(600, 550), QColor(Qt::white));
+    }
+
     void exitHidesTheViewAndHaltsWithZero() {
         QTest::mouseClick(Control_Panel->Exit_Button, Qt::LeftButton);
         QVERIFY(!Draw3D->isVisible());
