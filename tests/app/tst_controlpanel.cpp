@@ -256,6 +256,20 @@ class TestControlPanel : public QObject {
         QCOMPARE(Draw3D->ScaleY, 500.0 / 17.0);
     }
 
+    void settingReadsTheUpperBoundAsShown() {
+        Type(Control_Panel->EditX1, QStringLiteral("0"));
+        Type(Control_Panel->EditX2, QStringLiteral("0.015"));
+        Type(Control_Panel->EditY1, QStringLiteral("0"));
+        Leave(Control_Panel->EditX2);
+        QCOMPARE(Draw3D->Y2, 0.015);
+        Control_Panel->SettingCP(nullptr);
+        // Two decimals, as the field shows it, not the computed value.
+        QCOMPARE(Draw3D->Y2, 0.02);
+        QCOMPARE(Draw3D->X2, 0.015);
+        QCOMPARE(Draw3D->ScaleY, 500 / 0.02);
+        QVERIFY(app.faults.isEmpty());
+    }
+
     void settingDrawsTheDefaultScene() {
         TPaintWatch paints(Draw3D->Image);
         QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
