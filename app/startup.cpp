@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "accessibility.h"
 #include "controlpanel.h"
 #include "draw3d.h"
 #include "mainwindowrule.h"
@@ -8,6 +9,7 @@ void CreateWindows() {
     new TControl_Panel();
     if (Draw3D != nullptr) new TMainWindowRule(Draw3D);
     Control_Panel->show();
+    DescribeForScreenReaders();
 }
 
 void DestroyWindows() {

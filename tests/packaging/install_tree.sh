@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# `cmake --install` into a throwaway prefix lays out what a desktop looks for: the program in bin/,
+# a menu entry and metainfo that pass the freedesktop validators and agree with each other, and the
+# icon in every size it claims.
+set -euo pipefail
+build=$1
+app_id=org.hyperboloid.Hyperboloid
+sizes=(16 24 32 48 64 128 256)
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/usr" >"$tmp/install.log" || { cat "$tmp/install.log"; fail "install"; }
+share=$tmp/usr/share
+desktop=$share/applications/$app_id.desktop
+metainfo=$share/metainfo/$app_id.metainfo.xml
+
+[[ -x $tmp/usr/bin/hyperboloid ]] || fail "no program in bin/"
+[[ -f $desktop ]] || fail "no menu entry"
+[[ -f $metainfo ]] || fail "no metainfo"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --no-color "$metainfo" || fail "appstreamcli validate"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(entry Exec) == hyperboloid ]] || fail "Exec is '$(entry Exec)'"
+[[ $(entry Icon) == "$app_id" ]] || fail "Icon is '$(entry Icon)'"
+[[ ";$(entry Categories)" == *";Education;"* ]] || fail "not in the Education menu"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch the menu entry"
+grep -q "<binary>hyperboloid</binary>" "$metainfo" || fail "metainfo does not name the program"
+
+icons=$share/icons/hicolor
+svg=$icons/scalable/apps/$app_id.svg
+[[ -f $svg ]] || fail "no scalable icon"
+grep -q '^<svg xmlns="http://www.w3.org/2000/svg"' "$svg" || fail "scalable icon is not SVG"
+grep -q 'stroke="#ff0000"' "$svg" || fail "scalable icon has no red lines"
+for size in "${sizes[@]}"; do
+    png=$icons/${size}x${size}/apps/$app_id.png
+    [[ -f $png ]] || fail "no $size px icon"
+    [[ $(identify -format '%m %w %h' "$png") == "PNG $size $size" ]] ||
+        fail "$size px icon is $(identify -format '%m %w %h' "$png")"
+    # The corner lies outside the rounded plate; the plate is white with red lines on it.
+    corner=$(convert "$png" -format '%[fx:int(255*p{0,0}.a)]' info:)
+    [[ $corner == 0 ]] || fail "$size px icon: corner alpha $corner"
+    red=$(convert "$png" -fx 'a>0.99 && r>0.99 && g<0.01 && b<0.01' -format '%[fx:int(mean*w*h+0.5)]' info:)
+    white=$(convert "$png" -fx 'a>0.99 && r>0.99 && g>0.99 && b>0.99' -format '%[fx:int(mean*w*h+0.5)]' info:)
+    ((red >= size / 2)) || fail "$size px icon: only $red red pixels"
+    ((white >= size * size / 8)) || fail "$size px icon: only $white white pixels"
+done
+echo "install tree: program, menu entry, metainfo and ${#sizes[@]} icon sizes plus SVG"
