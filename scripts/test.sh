@@ -6,3 +6,5 @@ bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
 cd "$root/build"
 ctest --output-on-failure -j "$(nproc)"
+bash "$root/scripts/sanitize.sh"
+bash "$root/scripts/fuzz.sh" 5
