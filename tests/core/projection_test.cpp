@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -196,3 +197,20 @@ TEST(VectorOperations, SubtractDotAndLength) {
 }
 
 } // namespace
+
+// At reduced horizontal angles of exactly 90 or 180 a computed cosine can exceed 1 by rounding;
+// these vertical angles are ones where it does, and the residue must count as 0, not fault.
+TEST(SetView, CosineResidueAtQuarterTurnsCountsAsZero) {
+    const double cases[][2] = {{90, 14}, {90, 24}, {180, 30}, {270, 14}, {360, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SetView(" << c[0] << ", " << c[1] << ")");
+        TViewOrientation view;
+        ASSERT_NO_THROW(view.SetView(c[0], c[1]));
+        const double a = c[0] * 3.14159265358979323846 / 180,
+                     b = c[1] * 3.14159265358979323846 / 180;
+        EXPECT_NEAR(view.ProjX.h, -std::sin(a), 1e-9);
+        EXPECT_NEAR(view.ProjX.v, -std::cos(a) * std::sin(b), 1e-9);
+        EXPECT_NEAR(view.ProjY.h, std::cos(a), 1e-9);
+        EXPECT_NEAR(view.ProjY.v, -std::sin(a) * std::sin(b), 1e-9);
+    }
+}
