@@ -1,7 +1,6 @@
 // A widget that shows a pixel surface unscaled, its pixel (0, 0) at the widget's top-left corner.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 class TPixelSurface;
@@ -18,5 +17,4 @@ class TSurfaceImage : public QWidget {
 
   private:
     const TPixelSurface* surface_ = nullptr;
-    QImage frame_; // the surface in the screen's own 32-bit layout, rebuilt at each paint
 };
