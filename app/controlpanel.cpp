@@ -224,7 +224,7 @@ void TControl_Panel::SettingCP(QObject*) {
         view.SetView(Alfa, Beta);
         DrawAxes();
         view.DrawSegment(view.A, view.B, 255, 0, 0);
-        view.Image->repaint();
+        view.Image->RepaintNow();
     });
 }
 
@@ -270,7 +270,7 @@ void TControl_Panel::Hyperboloid(QObject*) {
             view.A = view.Work1;
             view.B = view.Work2;
             WaitForTick();
-            view.Image->repaint();
+            view.Image->RepaintNow();
         }
     });
     --runningRuns_;

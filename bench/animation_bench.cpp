@@ -83,7 +83,7 @@ void SpinningRun() {
             view.A = view.Work1;
             view.B = view.Work2;
             SpinningWaitForTick();
-            view.Image->repaint();
+            view.Image->RepaintNow();
         }
     });
 }

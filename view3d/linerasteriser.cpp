@@ -21,6 +21,7 @@ void DrawLine(TPixelSurface& surface, TPixel P, TPixel Q, std::uint8_t red, std:
     const std::ptrdiff_t majorStep = shallow ? columnStep : rowStep;
     const std::ptrdiff_t minorStep = shallow ? rowStep : columnStep;
 
+    surface.MarkChanged({P.x, dy < 0 ? Q.y : P.y, Q.x, dy < 0 ? P.y : Q.y});
     std::uint8_t* pixel = surface.Row(P.y) + std::ptrdiff_t{P.x} * columnStep;
     pixel[0] = blue, pixel[1] = green, pixel[2] = red;
     std::int32_t d = 2 * minor - major;

@@ -2,15 +2,35 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 void TPixelSurface::Reset(std::int32_t width, std::int32_t height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     bytes_.assign(static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(height_), 0xFF);
+    changed_ = {};
+    MarkChanged({0, 0, width_ - 1, height_ - 1});
+}
+
+void TPixelSurface::MarkChanged(const TPixelRect& rect) {
+    if (rect.Empty()) return;
+    if (changed_.Empty()) {
+        changed_ = rect;
+        return;
+    }
+    changed_.left = std::min(changed_.left, rect.left);
+    changed_.top = std::min(changed_.top, rect.top);
+    changed_.right = std::max(changed_.right, rect.right);
+    changed_.bottom = std::max(changed_.bottom, rect.bottom);
+}
+
+TPixelRect TPixelSurface::TakeChanged() {
+    return std::exchange(changed_, TPixelRect{});
 }
 
 void TPixelSurface::Fill(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     if (width_ == 0 || height_ == 0) return;
+    MarkChanged({0, 0, width_ - 1, height_ - 1});
     const std::size_t rowBytes = static_cast<std::size_t>(Stride());
     if (red == green && green == blue) {
         for (std::int32_t r = 0; r < height_; ++r) std::memset(Row(r), red, rowBytes);

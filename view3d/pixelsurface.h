@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+// A rectangle of pixels, corners included; empty when right < left.
+struct TPixelRect {
+    std::int32_t left = 0, top = 0, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+};
+
 class TPixelSurface {
   public:
     static constexpr int kBytesPerPixel = 3;
@@ -27,8 +33,14 @@ class TPixelSurface {
     // Every pixel gets the colour, given as red, green, blue.
     void Fill(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
+    // Writers report the rectangle they wrote in, so that a window repaints only what changed.
+    void MarkChanged(const TPixelRect& rect);
+    // The smallest rectangle holding every change since the last call; it starts empty again.
+    TPixelRect TakeChanged();
+
   private:
     std::vector<std::uint8_t> bytes_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
+    TPixelRect changed_;
 };

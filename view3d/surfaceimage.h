@@ -10,11 +10,14 @@ class TSurfaceImage : public QWidget {
     explicit TSurfaceImage(QWidget* parent = nullptr);
 
     // The surface to show; nullptr shows nothing. The surface must outlive the widget.
-    void SetPicture(const TPixelSurface* surface) { surface_ = surface; }
+    void SetPicture(TPixelSurface* surface) { surface_ = surface; }
+
+    // Repaints at once; only the part of the surface that changed since the last call needs it.
+    void RepaintNow();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    const TPixelSurface* surface_ = nullptr;
+    TPixelSurface* surface_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,6 +72,25 @@ class TestAnimation : public QObject {
         QCOMPARE(PixelAt(Draw3D->Surface, 104, 419), (TRgb{255, 0, 0}));
     }
 
+    void theWindowShowsEveryStep() {
+        Control_Panel->SettingCP(nullptr);
+        Control_Panel->Hyperboloid(nullptr);
+        // Each repaint covers only what its step changed; together they leave the window's
+        // backing store showing the surface exactly (its last column and row lie under the edge).
+        const QImage shown = Draw3D->screen()->grabWindow(Draw3D->winId()).toImage();
+        QCOMPARE(shown.size(), QSize(500, 500));
+        for (int r = 0; r < 499; ++r) {
+            for (int c = 0; c < 499; ++c) {
+                const TRgb expected = PixelAt(Draw3D->Surface, c, r);
+                const QRgb actual = shown.pixel(c + 1, r + 1);
+                if (qRed(actual) != expected[0] || qGreen(actual) != expected[1] ||
+                    qBlue(actual) != expected[2]) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(c).arg(r)));
+                }
+            }
+        }
+    }
+
     void eachRunBuildsItsMatrixFromTheCheckedAxis_data() {
         QTest::addColumn<int>("axis");
         QTest::newRow("x") << 0;
@@ -128,10 +148,10 @@ class TestAnimation : public QObject {
             }
         };
         Control_Panel->Hyperboloid(nullptr);
-        QCOMPARE(paints.count, 160);
+        // The first run's repaint right after the nested run finds nothing new to paint.
+        QCOMPARE(paints.count, 159);
         // The click is handled in the wait of the first run's step 11: ten steps of the first run,
-        // all 80 of the nested one, then the first run's other 70, the first of them repainted at
-        // once since the nested run's last tick ends its wait too.
+        // all 80 of the nested one, then the first run's other 69 that have something new.
         const auto depth = [&](int first, int last, int value) {
             for (int k = first; k <= last; ++k) {
                 if (depthAtPaint[k - 1] != value) return false;
@@ -140,7 +160,7 @@ class TestAnimation : public QObject {
         };
         QVERIFY(depth(1, 10, 1));
         QVERIFY(depth(11, 90, 2));
-        QVERIFY(depth(91, 160, 1));
+        QVERIFY(depth(91, 159, 1));
         QCOMPARE(Control_Panel->RunningRuns(), 0);
         // Two full turns on the shared points.
         QCOMPARE(Draw3D->A.z, kTypedA.z);
@@ -162,7 +182,9 @@ class TestAnimation : public QObject {
             }
         };
         Control_Panel->Hyperboloid(nullptr);
-        QCOMPARE(paints.count, 80 + 1); // 80 steps and the Setting's own repaint
+        // Setting repaints the whole picture in the wait of step 30, which leaves that step's own
+        // repaint nothing new: 79 steps and the Setting.
+        QCOMPARE(paints.count, 80);
         QCOMPARE(Alfa, 60.0);
         QCOMPARE(atSetting.A, kTypedA);
         // The run went on from the typed segment for its remaining 50 steps only, drawing them
