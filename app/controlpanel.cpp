@@ -256,24 +256,26 @@ void TControl_Panel::Hyperboloid(QObject*) {
         return;
     }
     ++runningRuns_;
-    RunHandler([] {
-        TDraw3D& view = *Draw3D;
-        // This run's own matrix: another Start or a new choice of axis does not change it.
-        TMatrix4 step;
-        if (Control_Panel->RadioRotX->isChecked()) step = view.RotationX(RotationStep);
-        if (Control_Panel->RadioRotY->isChecked()) step = view.RotationY(RotationStep);
-        if (Control_Panel->RadioRotZ->isChecked()) step = view.RotationZ(RotationStep);
-        for (int k = 0; k < RotationStepCount; ++k) {
-            view.TransformPoint(view.A, step, view.Work1);
-            view.TransformPoint(view.B, step, view.Work2);
-            view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
-            view.A = view.Work1;
-            view.B = view.Work2;
-            WaitForTick();
-            view.Image->RepaintNow();
-        }
-    });
+    RunHandler([] { TurnSegment(WaitForTick); });
     --runningRuns_;
+}
+
+void TurnSegment(void (*wait)()) {
+    TDraw3D& view = *Draw3D;
+    // This run's own matrix: another Start or a new choice of axis does not change it.
+    TMatrix4 step;
+    if (Control_Panel->RadioRotX->isChecked()) step = view.RotationX(RotationStep);
+    if (Control_Panel->RadioRotY->isChecked()) step = view.RotationY(RotationStep);
+    if (Control_Panel->RadioRotZ->isChecked()) step = view.RotationZ(RotationStep);
+    for (int k = 0; k < RotationStepCount; ++k) {
+        view.TransformPoint(view.A, step, view.Work1);
+        view.TransformPoint(view.B, step, view.Work2);
+        view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
+        view.A = view.Work1;
+        view.B = view.Work2;
+        wait();
+        view.Image->RepaintNow();
+    }
 }
 
 void WaitForTick() {

@@ -81,3 +81,7 @@ void DrawAxes();
 
 // Handles the application's events until the next tick of Timer1.
 void WaitForTick();
+
+// One run of the animation: 80 steps about the checked axis, each drawn, then `wait`, then
+// repainted. The Start handler waits with WaitForTick; a fault leaves to the caller.
+void TurnSegment(void (*wait)());

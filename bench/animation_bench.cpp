@@ -67,25 +67,10 @@ void SpinningWaitForTick() {
     } while (!TimerTick);
 }
 
-// A copy of the Start handler's run with the spinning wait: the same steps, drawing and repaints,
-// paced by the same timer through the program's own tick handler.
+// The Start handler's run with the spinning wait: the same steps, drawing and repaints, paced
+// by the same timer through the program's own tick handler.
 void SpinningRun() {
-    RunHandler([] {
-        TDraw3D& view = *Draw3D;
-        TMatrix4 step;
-        if (Control_Panel->RadioRotX->isChecked()) step = view.RotationX(RotationStep);
-        if (Control_Panel->RadioRotY->isChecked()) step = view.RotationY(RotationStep);
-        if (Control_Panel->RadioRotZ->isChecked()) step = view.RotationZ(RotationStep);
-        for (int k = 0; k < RotationStepCount; ++k) {
-            view.TransformPoint(view.A, step, view.Work1);
-            view.TransformPoint(view.B, step, view.Work2);
-            view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
-            view.A = view.Work1;
-            view.B = view.Work2;
-            SpinningWaitForTick();
-            view.Image->RepaintNow();
-        }
-    });
+    RunHandler([] { TurnSegment(SpinningWaitForTick); });
 }
 
 double Median(std::vector<double> values) {
