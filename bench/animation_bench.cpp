@@ -14,11 +14,9 @@
 #include "faultreport.h"
 #include "startup.h"
 #include "surfaceimage.h"
-#include "transforms.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QRadioButton>
 #include <QSlider>
 
 #include <sys/resource.h>
