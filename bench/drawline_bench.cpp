@@ -4,6 +4,7 @@
 #include "benchcounters.h"
 #include "linerasteriser.h"
 #include "pixelsurface.h"
+#include "referenceline.h"
 
 #include <QImage>
 #include <QPainter>
@@ -65,26 +66,6 @@ std::vector<TLineCase> LineCases() {
     };
 }
 
-// The pixels of one line by the rasteriser's rule, written out independently of it.
-std::vector<TPixel> LinePixels(TPixel P, TPixel Q) {
-    if (Q.x < P.x) std::swap(P, Q);
-    const std::int32_t dx = Q.x - P.x, dy = Q.y - P.y;
-    const std::int32_t ady = std::abs(dy), rowStep = dy < 0 ? -1 : 1;
-    const bool shallow = dx >= ady;
-    const std::int32_t major = shallow ? dx : ady, minor = shallow ? ady : dx;
-    std::vector<TPixel> pixels{P};
-    TPixel at = P;
-    std::int32_t d = 2 * minor - major;
-    for (std::int32_t k = 0; k < major; ++k) {
-        const bool minorMoves = d > 0;
-        d += minorMoves ? 2 * (minor - major) : 2 * minor;
-        if (shallow || minorMoves) ++at.x;
-        if (!shallow || minorMoves) at.y += rowStep;
-        pixels.push_back(at);
-    }
-    return pixels;
-}
-
 std::int64_t PixelCount(const std::vector<TLine>& lines) {
     std::int64_t count = 0;
     for (const auto& [P, Q] : lines)
@@ -107,7 +88,7 @@ void AddressList(benchmark::State& state, const TLineCase& lineCase) {
     surface.Reset(kSize, kSize);
     std::vector<std::uint8_t*> addresses;
     for (const auto& [P, Q] : lineCase.lines) {
-        for (TPixel pixel : LinePixels(P, Q)) {
+        for (TPixel pixel : ReferenceLinePixels(P, Q)) {
             addresses.push_back(surface.Row(pixel.y) + pixel.x * TPixelSurface::kBytesPerPixel);
         }
     }

@@ -1,4 +1,5 @@
 #include "linerasteriser.h"
+#include "referenceline.h"
 #include "viewstate.h"
 #include "writtenpixels.h"
 
@@ -134,31 +135,8 @@ TEST_F(LineRasteriser, ViewStateDrawLineUsesItsOwnSurface) {
     EXPECT_TRUE(HasColour(view.Surface, {2, 1}, {255, 0, 0}));
 }
 
-// The pixels of the one rule every line follows: start at the end with the smaller column, the
-// longer extent is the major axis (columns on equal extents), and on a tie d = 0 the minor
-// coordinate stays.
 std::vector<TPixel> ReferencePixels(TPixel p, TPixel q) {
-    if (q.x < p.x) std::swap(p, q);
-    const std::int32_t dx = q.x - p.x, dy = q.y - p.y, ady = std::abs(dy);
-    const std::int32_t rowStep = dy < 0 ? -1 : 1;
-    const bool columnsMajor = dx >= ady;
-    const std::int32_t M = columnsMajor ? dx : ady, m = columnsMajor ? ady : dx;
-    std::vector<TPixel> pixels{p};
-    TPixel at = p;
-    std::int32_t d = 2 * m - M;
-    for (std::int32_t k = 0; k < M; ++k) {
-        const bool minorMoves = d > 0;
-        d += minorMoves ? 2 * (m - M) : 2 * m;
-        if (columnsMajor) {
-            ++at.x;
-            if (minorMoves) at.y += rowStep;
-        } else {
-            at.y += rowStep;
-            if (minorMoves) ++at.x;
-        }
-        pixels.push_back(at);
-    }
-    return Sorted(pixels);
+    return Sorted(ReferenceLinePixels(p, q));
 }
 
 TEST_F(LineRasteriser, RandomLinesKeepEveryPropertyOfTheRule) {
