@@ -10,6 +10,7 @@
 #include "startup.h"
 #include "surfaceimage.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -31,6 +32,8 @@ class TAppFixture {
         halts.clear();
         SetFaultSink([this](const QString& message) { faults << message; });
         SetHaltHandler([this](int code) { halts.push_back(code); });
+        // As in the program: closing a window never ends the event loop by itself.
+        QApplication::setQuitOnLastWindowClosed(false);
         Alfa = 0;
         Beta = 0;
         TimerTick = false;

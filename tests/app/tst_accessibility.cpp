@@ -45,7 +45,6 @@ class TestAccessibility : public QObject {
     TAppFixture app;
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() { app.SetUp(); }
     void cleanup() { app.TearDown(); }
 

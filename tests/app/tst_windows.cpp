@@ -10,7 +10,6 @@ class TestWindows : public QObject {
     TAppFixture app;
 
   private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() { app.SetUp(); }
     void cleanup() { app.TearDown(); }
 
