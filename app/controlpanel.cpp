@@ -2,9 +2,8 @@
 
 #include "draw3d.h"
 #include "faultreport.h"
-#include "floatfault.h"
 #include "halt.h"
-#include "numbertext.h"
+#include "scene.h"
 #include "surfaceimage.h"
 
 #include <QApplication>
@@ -66,10 +65,6 @@ TButton* NewButton(QWidget* parent, const char* name, const char* caption, int l
         Place(new TButton(QString::fromLatin1(caption), parent), left, top, width, height);
     button->setObjectName(QString::fromLatin1(name));
     return button;
-}
-
-double FieldValue(const QLineEdit* field) {
-    return FieldToNumber(field->text().toStdString());
 }
 
 } // namespace
@@ -192,61 +187,32 @@ void TControl_Panel::Exit(QObject*) {
 
 void TControl_Panel::SetY2(QObject*) {
     RunHandler([this] {
-        Draw3D->X1 = FieldValue(EditX1);
-        Draw3D->X2 = FieldValue(EditX2);
-        Draw3D->Y1 = FieldValue(EditY1);
-        const fp::Ext width = Draw3D->Image->width();
-        const fp::Ext height = Draw3D->Image->height();
-        Draw3D->Y2 =
-            fp::Store(fp::Div((fp::Ext{Draw3D->X2} - Draw3D->X1) * height, width) + Draw3D->Y1);
-        EditY2->setText(QString::fromStdString(FormatTwoDecimals(Draw3D->Y2)));
+        const QString text = QString::fromStdString(scene::SetY2(*Draw3D, FieldTexts()));
+        EditY2->setText(text);
         EditY2->setVisible(true);
     });
 }
 
 void TControl_Panel::SettingCP(QObject*) {
     RunHandler([this] {
-        Alfa = FieldValue(EditAlfa);
-        Beta = FieldValue(EditBeta);
-        TDraw3D& view = *Draw3D;
-        view.X1 = FieldValue(EditX1);
-        view.X2 = FieldValue(EditX2);
-        view.Y1 = FieldValue(EditY1);
-        view.Y2 = FieldValue(EditY2); // the text shown, two decimals
-        view.A.x = FieldValue(EditA1);
-        view.A.y = FieldValue(EditA2);
-        view.A.z = FieldValue(EditA3);
-        view.B.x = FieldValue(EditB1);
-        view.B.y = FieldValue(EditB2);
-        view.B.z = FieldValue(EditB3);
-        view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
-        view.FillImage(255, 255, 255);
-        view.SetView(Alfa, Beta);
-        DrawAxes();
-        view.DrawSegment(view.A, view.B, 255, 0, 0);
-        view.Image->RepaintNow();
+        scene::Setting(*Draw3D, Alfa, Beta, FieldTexts());
+        Draw3D->Image->RepaintNow();
     });
 }
 
+scene::TFieldTexts TControl_Panel::FieldTexts() const {
+    const auto text = [](const QLineEdit* field) { return field->text().toStdString(); };
+    scene::TFieldTexts texts;
+    texts.A1 = text(EditA1), texts.A2 = text(EditA2), texts.A3 = text(EditA3);
+    texts.B1 = text(EditB1), texts.B2 = text(EditB2), texts.B3 = text(EditB3);
+    texts.Alfa = text(EditAlfa), texts.Beta = text(EditBeta);
+    texts.X1 = text(EditX1), texts.X2 = text(EditX2);
+    texts.Y1 = text(EditY1), texts.Y2 = text(EditY2);
+    return texts;
+}
+
 void DrawAxes() {
-    TDraw3D& view = *Draw3D;
-    // The z axis takes its length from the x bound too.
-    const fp::Ext fraction = 0.8L;
-    view.Work1.x = fp::Store(fraction * view.X2);
-    view.Work1.y = 0;
-    view.Work1.z = 0;
-    view.Work2.x = 0;
-    view.Work2.y = fp::Store(fraction * view.Y2);
-    view.Work2.z = 0;
-    view.Work3.x = 0;
-    view.Work3.y = 0;
-    view.Work3.z = fp::Store(fraction * view.X2);
-    view.Origin.x = 0;
-    view.Origin.y = 0;
-    view.Origin.z = 0;
-    view.DrawSegment(view.Origin, view.Work1, 0, 0, 255);
-    view.DrawSegment(view.Origin, view.Work2, 0, 0, 255);
-    view.DrawSegment(view.Origin, view.Work3, 0, 0, 255);
+    scene::DrawAxes(*Draw3D);
 }
 
 void TControl_Panel::Hyperboloid(QObject*) {
@@ -261,21 +227,12 @@ void TControl_Panel::Hyperboloid(QObject*) {
 }
 
 void TurnSegment(void (*wait)()) {
-    TDraw3D& view = *Draw3D;
     // This run's own matrix: another Start or a new choice of axis does not change it.
     TMatrix4 step;
-    if (Control_Panel->RadioRotX->isChecked()) step = view.RotationX(RotationStep);
-    if (Control_Panel->RadioRotY->isChecked()) step = view.RotationY(RotationStep);
-    if (Control_Panel->RadioRotZ->isChecked()) step = view.RotationZ(RotationStep);
-    for (int k = 0; k < RotationStepCount; ++k) {
-        view.TransformPoint(view.A, step, view.Work1);
-        view.TransformPoint(view.B, step, view.Work2);
-        view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
-        view.A = view.Work1;
-        view.B = view.Work2;
-        wait();
-        view.Image->RepaintNow();
-    }
+    if (Control_Panel->RadioRotX->isChecked()) step = scene::StepMatrix(scene::TAxis::X);
+    if (Control_Panel->RadioRotY->isChecked()) step = scene::StepMatrix(scene::TAxis::Y);
+    if (Control_Panel->RadioRotZ->isChecked()) step = scene::StepMatrix(scene::TAxis::Z);
+    scene::TurnSegment(*Draw3D, step, wait, [] { Draw3D->Image->RepaintNow(); });
 }
 
 void WaitForTick() {

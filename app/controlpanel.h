@@ -2,6 +2,8 @@
 // the segment about an axis.
 #pragma once
 
+#include "scene.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -59,6 +61,9 @@ class TControl_Panel : public QWidget {
     // How deeply Start may nest inside the waits of earlier runs; a Start beyond it is refused.
     static constexpr int kMaxNestedRuns = 32;
     int RunningRuns() const { return runningRuns_; }
+
+    // The texts of the edit fields, as the scene reads them.
+    scene::TFieldTexts FieldTexts() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,88 @@
+#include "scene.h"
+
+#include "floatfault.h"
+#include "numbertext.h"
+
+namespace scene {
+
+std::string SetY2(TViewState& view, const TFieldTexts& texts) {
+    view.X1 = FieldToNumber(texts.X1);
+    view.X2 = FieldToNumber(texts.X2);
+    view.Y1 = FieldToNumber(texts.Y1);
+    // The window's height follows its width in the picture's aspect ratio.
+    const fp::Ext width = view.Surface.Width();
+    const fp::Ext height = view.Surface.Height();
+    view.Y2 = fp::Store(fp::Div((fp::Ext{view.X2} - view.X1) * height, width) + view.Y1);
+    return FormatTwoDecimals(view.Y2);
+}
+
+void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& texts) {
+    alfa = FieldToNumber(texts.Alfa);
+    beta = FieldToNumber(texts.Beta);
+    view.X1 = FieldToNumber(texts.X1);
+    view.X2 = FieldToNumber(texts.X2);
+    view.Y1 = FieldToNumber(texts.Y1);
+    view.Y2 = FieldToNumber(texts.Y2); // the text shown, two decimals
+    view.A.x = FieldToNumber(texts.A1);
+    view.A.y = FieldToNumber(texts.A2);
+    view.A.z = FieldToNumber(texts.A3);
+    view.B.x = FieldToNumber(texts.B1);
+    view.B.y = FieldToNumber(texts.B2);
+    view.B.z = FieldToNumber(texts.B3);
+    view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
+    view.FillImage(255, 255, 255);
+    view.SetView(alfa, beta);
+    DrawAxes(view);
+    view.DrawSegment(view.A, view.B, 255, 0, 0);
+}
+
+void DrawAxes(TViewState& view) {
+    // The z axis takes its length from the x bound too.
+    const fp::Ext fraction = 0.8L;
+    view.Work1.x = fp::Store(fraction * view.X2);
+    view.Work1.y = 0;
+    view.Work1.z = 0;
+    view.Work2.x = 0;
+    view.Work2.y = fp::Store(fraction * view.Y2);
+    view.Work2.z = 0;
+    view.Work3.x = 0;
+    view.Work3.y = 0;
+    view.Work3.z = fp::Store(fraction * view.X2);
+    view.Origin.x = 0;
+    view.Origin.y = 0;
+    view.Origin.z = 0;
+    view.DrawSegment(view.Origin, view.Work1, 0, 0, 255);
+    view.DrawSegment(view.Origin, view.Work2, 0, 0, 255);
+    view.DrawSegment(view.Origin, view.Work3, 0, 0, 255);
+}
+
+TMatrix4 StepMatrix(TAxis axis) {
+    switch (axis) {
+    case TAxis::X:
+        return THomogeneous::RotationX(RotationStep);
+    case TAxis::Y:
+        return THomogeneous::RotationY(RotationStep);
+    case TAxis::Z:
+        break;
+    }
+    return THomogeneous::RotationZ(RotationStep);
+}
+
+void TurnStep(TViewState& view, const TMatrix4& step) {
+    view.TransformPoint(view.A, step, view.Work1);
+    view.TransformPoint(view.B, step, view.Work2);
+    view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
+    view.A = view.Work1;
+    view.B = view.Work2;
+}
+
+void TurnSegment(TViewState& view, const TMatrix4& step, const std::function<void()>& wait,
+                 const std::function<void()>& repaint) {
+    for (int k = 0; k < RotationStepCount; ++k) {
+        TurnStep(view, step);
+        wait();
+        repaint();
+    }
+}
+
+} // namespace scene

@@ -1,0 +1,49 @@
+// The scene as the control panel describes it, and what its handlers do to the view state:
+// Setting, the upper y bound, the axes and the turning of the segment. No windowing toolkit:
+// the desktop program and the web edition call these same functions with their fields' texts.
+// Every function stores each value as soon as it is computed, so a fault (EFloatFault) leaves
+// done what came before it.
+#pragma once
+
+#include "viewstate.h"
+
+#include <functional>
+#include <string>
+
+namespace scene {
+
+// The texts of the panel's edit fields, as the user typed them.
+struct TFieldTexts {
+    std::string A1 = "3", A2 = "-3", A3 = "-5";
+    std::string B1 = "3", B2 = "3", B3 = "5";
+    std::string Alfa = "30", Beta = "35";
+    std::string X1 = "-7", X2 = "7", Y1 = "-7", Y2 = "7";
+};
+
+// Reads X1, X2 and Y1 and stores the upper y bound that keeps the picture undistorted; returns
+// the text the upper bound's field shows (two decimals).
+std::string SetY2(TViewState& view, const TFieldTexts& texts);
+
+// Reads every field into the two viewing angles (degrees) and the view state, the upper y bound
+// from the text shown; clears the surface and draws the axes and the segment AB. The caller
+// repaints.
+void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& texts);
+
+// The three coordinate axes in blue from the origin: x and z 0.8 times X2 long, y 0.8 times Y2.
+void DrawAxes(TViewState& view);
+
+enum class TAxis { X, Y, Z };
+
+// One run's step matrix, a turn of RotationStep about the axis.
+TMatrix4 StepMatrix(TAxis axis);
+
+// One step of a run: turns A and B into Work1 and Work2, draws the new segment in red and keeps
+// the turned points as A and B.
+void TurnStep(TViewState& view, const TMatrix4& step);
+
+// A whole run as the desktop program makes it: RotationStepCount steps, each drawn, then `wait`
+// (which may handle other events: a Setting, or a nested run), then `repaint`.
+void TurnSegment(TViewState& view, const TMatrix4& step, const std::function<void()>& wait,
+                 const std::function<void()>& repaint);
+
+} // namespace scene
