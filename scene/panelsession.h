@@ -1,0 +1,53 @@
+// The control panel without a windowing toolkit: the texts of its fields, the two viewing angles,
+// the view state and the run stack, with one call for each thing a user can do. The web edition
+// and the replay tool drive the program through it.
+#pragma once
+
+#include "runstack.h"
+#include "scene.h"
+#include "viewstate.h"
+
+#include <string>
+#include <string_view>
+
+namespace scene {
+
+class TPanelSession {
+  public:
+    // A 500 by 500 white surface, the fields' initial texts, the angles 0. The host's repaint
+    // shows View().Surface.
+    explicit TPanelSession(TRunHost host);
+
+    // The typed text of an edit field, by its control name ("EditA1" ... "EditY1"). False for
+    // any other name, EditY2 included: that field takes no typing.
+    bool SetField(std::string_view name, std::string text);
+    const std::string* Field(std::string_view name) const;
+
+    // The focus left EditX1, EditX2 or EditY1: recomputes the upper y bound and its text.
+    bool LeaveBound();
+    // The Setting button.
+    bool Setting();
+    bool Start(TAxis axis) { return stack_.Start(axis); }
+    void Tick() { stack_.Tick(); }
+    void AnswerFault() { stack_.AnswerFault(); }
+    bool Exit() { return stack_.Exit(); }
+
+    const TViewState& View() const { return view_; }
+    TViewState& View() { return view_; }
+    double Alfa() const { return alfa_; }
+    double Beta() const { return beta_; }
+    const TFieldTexts& Texts() const { return texts_; }
+    const TRunStack& Stack() const { return stack_; }
+
+  private:
+    std::string* MutableField(std::string_view name);
+
+    TRunHost host_;
+    TViewState view_;
+    double alfa_ = 0;
+    double beta_ = 0;
+    TFieldTexts texts_;
+    TRunStack stack_;
+};
+
+} // namespace scene

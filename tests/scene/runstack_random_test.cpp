@@ -1,0 +1,68 @@
+// Seeded random scripts of Settings, runs, ticks and faults: the run stack must show what the
+// desktop's nested run loop shows, tick by tick.
+#include "desktopmodel.h"
+#include "scriptactions.h"
+#include "stackplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace scene_testing;
+using K = TAction::TKind;
+
+namespace {
+
+TScript RandomScript(std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    static const char* const kFields[] = {"EditA1", "EditA2", "EditA3",   "EditB1",
+                                          "EditB2", "EditB3", "EditAlfa", "EditBeta",
+                                          "EditX1", "EditX2", "EditY1"};
+    // Ordinary values, and the ones that fault: a zero angle, equal bounds, beyond the double
+    // range, points far enough out that a turn leaves the 32-bit pixels.
+    static const char* const kTexts[] = {"3",  "-3", "5",   "-7",   "7",     "0",     "10",
+                                         "90", "35", "1e9", "1e10", "-1e10", "1e400", "0.5"};
+    TScript script;
+    const int length = 60 + static_cast<int>(pick(200));
+    for (int k = 0; k < length; ++k) {
+        const std::size_t roll = pick(100);
+        if (roll < 55) {
+            script.push_back(TAction::Of(K::Tick));
+        } else if (roll < 63) {
+            script.push_back(TAction::Start(scene::TAxis(pick(3))));
+        } else if (roll < 71) {
+            script.push_back(TAction::Of(K::Setting));
+        } else if (roll < 85) {
+            script.push_back(
+                TAction::Type(kFields[pick(std::size(kFields))], kTexts[pick(std::size(kTexts))]));
+        } else if (roll < 90) {
+            script.push_back(TAction::Of(K::LeaveBound));
+        } else if (roll < 99) {
+            script.push_back(TAction::Of(K::Answer));
+        } else {
+            script.push_back(TAction::Of(K::Exit));
+        }
+    }
+    return script;
+}
+
+} // namespace
+
+TEST(RunStackRandomScripts, ShowWhatTheDesktopShows) {
+    int faults = 0, nested = 0;
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+        const TScript script = RandomScript(seed);
+        TDesktopModel desktop(script);
+        const std::vector<TRecord> expected = desktop.Play();
+        TStackPlayer web;
+        const std::vector<TRecord> actual = web.Play(script);
+        ASSERT_EQ(actual, expected) << "seed " << seed;
+        faults += std::count_if(expected.begin(), expected.end(),
+                                [](const TRecord& r) { return r.kind == 'F'; });
+        nested += web.session->Stack().Depth() > 1;
+    }
+    // The scripts reach faults and nested runs at all.
+    EXPECT_GT(faults, 20);
+    EXPECT_GT(nested, 5);
+}

@@ -1,0 +1,158 @@
+// The run stack against the desktop's nested run loop: for each script both must show the same
+// repaints (surface and segment), faults and beeps, and end in the same view state.
+#include "desktopmodel.h"
+#include "scriptactions.h"
+#include "stackplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+
+using namespace scene_testing;
+using K = TAction::TKind;
+using scene::TAxis;
+
+namespace {
+
+const TAction kSetting = TAction::Of(K::Setting);
+const TAction kAnswer = TAction::Of(K::Answer);
+const TAction kExit = TAction::Of(K::Exit);
+const TAction kLeave = TAction::Of(K::LeaveBound);
+
+TScript Type(const std::string& field, const std::string& text) {
+    return {TAction::Type(field, text)};
+}
+
+// Looking straight down the z axis: a point high on it projects near the origin, and the first
+// turn about x or y throws it far beyond any pixel (an invalid operation while drawing).
+const TScript kPointsOnTheSightLine =
+    Type("EditBeta", "90") + Type("EditA1", "0") + Type("EditA2", "0") + Type("EditA3", "1e10") +
+    Type("EditB1", "0") + Type("EditB2", "0") + Type("EditB3", "-1e10");
+
+struct TCase {
+    const char* name;
+    TScript script;
+    friend void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<TCase> Cases() {
+    TScript nested33{kSetting};
+    for (int k = 0; k < 33; ++k) nested33.push_back(TAction::Start(TAxis(k % 3)));
+    nested33 = nested33 + Ticks(32 * 80 + 5);
+
+    return {
+        {"StartBeforeAnySetting", TScript{TAction::Start(TAxis::Z)} + Ticks(82)},
+        {"OneRunAboutEachAxis", TScript{kSetting, TAction::Start(TAxis::X)} + Ticks(80) +
+                                    TScript{TAction::Start(TAxis::Y)} + Ticks(80) +
+                                    TScript{TAction::Start(TAxis::Z)} + Ticks(81)},
+        {"StartDuringARunWithAnotherAxis", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(10) +
+                                               TScript{TAction::Start(TAxis::X)} + Ticks(160)},
+        {"StartDuringTheLastWait", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(79) +
+                                       TScript{TAction::Start(TAxis::Y)} + Ticks(81)},
+        {"SettingDuringARun", TScript{kSetting, TAction::Start(TAxis::Y)} + Ticks(30) +
+                                  Type("EditAlfa", "60") + Type("EditA1", "-2") +
+                                  TScript{kSetting} + Ticks(55)},
+        {"BoundsLeftDuringARun", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(5) +
+                                     Type("EditX2", "10") + TScript{kLeave} + Ticks(5) +
+                                     TScript{kSetting} + Ticks(75)},
+        {"FaultInANestedRunsFirstStep",
+         kPointsOnTheSightLine + TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(5) +
+             TScript{TAction::Start(TAxis::X)} + Ticks(2) +
+             TScript{TAction::Start(TAxis::Y), kSetting, kAnswer} + Ticks(80)},
+        {"FaultInANestedRunAnsweredBeforeATick",
+         kPointsOnTheSightLine + TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(5) +
+             TScript{TAction::Start(TAxis::X), kAnswer} + Ticks(80)},
+        {"FaultInAStepThatATickStarted", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
+                                             TScript{TAction::Start(TAxis::X)} + Ticks(3) +
+                                             kPointsOnTheSightLine + TScript{kSetting} + Ticks(1) +
+                                             TScript{kAnswer} + Ticks(80)},
+        {"ThirtyThreeNestedStarts", nested33},
+        {"FaultBoxOpenAcrossTicks", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
+                                        Type("EditX2", "-7") + TScript{kSetting} + Ticks(4) +
+                                        Type("EditX2", "7") + TScript{kSetting, kAnswer} +
+                                        Ticks(80)},
+        {"FaultBoxAnsweredWithoutATick", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
+                                             Type("EditBeta", "0") + TScript{kSetting, kAnswer} +
+                                             Ticks(1) + Type("EditBeta", "35") + TScript{kSetting} +
+                                             Ticks(80)},
+        {"OverflowingBoundLeftDuringARun", TScript{kSetting, TAction::Start(TAxis::X)} + Ticks(2) +
+                                               Type("EditX1", "1e400") + TScript{kLeave} +
+                                               Ticks(2) + TScript{kAnswer} + Type("EditX1", "-7") +
+                                               TScript{kSetting} + Ticks(80)},
+        {"ExitDuringNestedRuns", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
+                                     TScript{TAction::Start(TAxis::Y)} + Ticks(2) +
+                                     TScript{kExit, kSetting} + Ticks(5)},
+        {"ExitIgnoredWhileTheBoxIsOpen",
+         Type("EditX2", "-7") + TScript{kSetting, kExit, kAnswer, TAction::Start(TAxis::Z)} +
+             Ticks(3)},
+    };
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void ExpectSameVector(const TVector4& a, const TVector4& b, const char* what) {
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameBits(a[k], b[k])) << what << '[' << k << ']';
+}
+
+class RunStackAgainstDesktop : public testing::TestWithParam<TCase> {};
+
+} // namespace
+
+TEST_P(RunStackAgainstDesktop, ShowsTheSameAndEndsInTheSameState) {
+    const TScript& script = GetParam().script;
+    TDesktopModel desktop(script);
+    const std::vector<TRecord> expected = desktop.Play();
+    TStackPlayer web;
+    const std::vector<TRecord> actual = web.Play(script);
+
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) ASSERT_EQ(actual[k], expected[k]) << k;
+
+    const TViewState& view = web.session->View();
+    ASSERT_EQ(view.Surface.Width(), desktop.view.Surface.Width());
+    EXPECT_EQ(0, std::memcmp(view.Surface.Row(0), desktop.view.Surface.Row(0),
+                             view.Surface.Stride() * view.Surface.Height()));
+    ExpectSameVector(view.A, desktop.view.A, "A");
+    ExpectSameVector(view.B, desktop.view.B, "B");
+    ExpectSameVector(view.Work1, desktop.view.Work1, "Work1");
+    ExpectSameVector(view.Work2, desktop.view.Work2, "Work2");
+    EXPECT_TRUE(SameBits(view.X1, desktop.view.X1));
+    EXPECT_TRUE(SameBits(view.X2, desktop.view.X2));
+    EXPECT_TRUE(SameBits(view.Y2, desktop.view.Y2));
+    EXPECT_TRUE(SameBits(web.session->Alfa(), desktop.alfa));
+    EXPECT_TRUE(SameBits(web.session->Beta(), desktop.beta));
+    EXPECT_EQ(web.session->Texts().Y2, desktop.texts.Y2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RunStackAgainstDesktop, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<TCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The comparison above holds only if the scripts reach what they are named after.
+TEST(RunStackScripts, ReachWhatTheyAreNamedAfter) {
+    std::map<std::string, std::vector<TRecord>> logs;
+    for (const TCase& c : Cases()) logs[c.name] = TDesktopModel(c.script).Play();
+    const auto count = [](const std::vector<TRecord>& log, char kind) {
+        return std::count_if(log.begin(), log.end(),
+                             [kind](const TRecord& r) { return r.kind == kind; });
+    };
+    EXPECT_EQ(count(logs["StartDuringARunWithAnotherAxis"], 'R'), 1 + 160);
+    EXPECT_EQ(count(logs["ThirtyThreeNestedStarts"], 'B'), 1);
+    EXPECT_EQ(count(logs["ThirtyThreeNestedStarts"], 'R'), 1 + 32 * 80);
+    for (const char* name : {"FaultInANestedRunsFirstStep", "FaultInAStepThatATickStarted"}) {
+        ASSERT_EQ(count(logs[name], 'F'), 1) << name;
+        EXPECT_EQ(std::find_if(logs[name].begin(), logs[name].end(),
+                               [](const TRecord& r) { return r.kind == 'F'; })
+                      ->text,
+                  "Invalid floating point operation")
+            << name;
+    }
+    EXPECT_EQ(count(logs["FaultBoxOpenAcrossTicks"], 'F'), 1);
+    EXPECT_EQ(count(logs["OverflowingBoundLeftDuringARun"], 'F'), 1);
+}
