@@ -1,0 +1,162 @@
+#include "actionscript.h"
+
+#include <cstdio>
+
+namespace scene {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::string> Unquoted(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+    std::string plain;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '\\') {
+            if (text[k] == '"') return std::nullopt;
+            plain += text[k];
+            continue;
+        }
+        if (++k == text.size()) return std::nullopt;
+        if (text[k] == 'x') {
+            if (k + 2 >= text.size() || HexDigit(text[k + 1]) < 0 || HexDigit(text[k + 2]) < 0)
+                return std::nullopt;
+            plain += static_cast<char>(HexDigit(text[k + 1]) * 16 + HexDigit(text[k + 2]));
+            k += 2;
+        } else {
+            plain += text[k];
+        }
+    }
+    return plain;
+}
+
+std::string_view Word(std::string_view& rest) {
+    const std::size_t end = rest.find(' ');
+    const std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    return word;
+}
+
+} // namespace
+
+std::string FormatAction(const TAction& action) {
+    using K = TAction::TKind;
+    switch (action.kind) {
+    case K::Type:
+        return "type " + action.field + ' ' + Quoted(action.text);
+    case K::Leave:
+        return "leave";
+    case K::Setting:
+        return "setting";
+    case K::Start:
+        return std::string("start ") + "xyz"[static_cast<int>(action.axis)];
+    case K::Tick:
+        return action.count == 1 ? "tick" : "tick " + std::to_string(action.count);
+    case K::Answer:
+        return "answer";
+    case K::Exit:
+        break;
+    }
+    return "exit";
+}
+
+std::optional<TAction> ParseAction(std::string_view line) {
+    using K = TAction::TKind;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view rest = line;
+    const std::string_view verb = Word(rest);
+    TAction action;
+    if (verb == "type") {
+        action.kind = K::Type;
+        action.field = std::string(Word(rest));
+        const std::optional<std::string> text = Unquoted(rest);
+        if (action.field.empty() || !text) return std::nullopt;
+        action.text = *text;
+        return action;
+    }
+    if (verb == "start") {
+        action.kind = K::Start;
+        if (rest == "x")
+            action.axis = TAxis::X;
+        else if (rest == "y")
+            action.axis = TAxis::Y;
+        else if (rest == "z")
+            action.axis = TAxis::Z;
+        else
+            return std::nullopt;
+        return action;
+    }
+    if (verb == "tick") {
+        action.kind = K::Tick;
+        if (rest.empty()) return action;
+        int count = 0;
+        for (const char c : rest) {
+            if (c < '0' || c > '9' || count > 100000000) return std::nullopt;
+            count = count * 10 + (c - '0');
+        }
+        action.count = count;
+        return action;
+    }
+    if (!rest.empty()) return std::nullopt;
+    if (verb == "leave")
+        action.kind = K::Leave;
+    else if (verb == "setting")
+        action.kind = K::Setting;
+    else if (verb == "answer")
+        action.kind = K::Answer;
+    else if (verb == "exit")
+        action.kind = K::Exit;
+    else
+        return std::nullopt;
+    return action;
+}
+
+bool Perform(TPanelSession& session, const TAction& action) {
+    using K = TAction::TKind;
+    switch (action.kind) {
+    case K::Type:
+        return session.SetField(action.field, action.text);
+    case K::Leave:
+        return session.LeaveBound();
+    case K::Setting:
+        return session.Setting();
+    case K::Start:
+        return session.Start(action.axis);
+    case K::Tick:
+        for (int k = 0; k < action.count; ++k) session.Tick();
+        return !session.Stack().Ended();
+    case K::Answer:
+        if (!session.Stack().FaultBoxOpen()) return false;
+        session.AnswerFault();
+        return true;
+    case K::Exit:
+        break;
+    }
+    return session.Exit();
+}
+
+} // namespace scene

@@ -1,0 +1,232 @@
+// The page's side of the web edition: the panel's events become calls into the program
+// (hyperboloid.js), and after each call the canvas gets what the program repainted.
+'use strict';
+
+(function () {
+    const byId = (id) => document.getElementById(id);
+    const EDIT_FIELDS = ['EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3', 'EditAlfa',
+        'EditBeta', 'EditX1', 'EditX2', 'EditY1'];
+    const BOUND_FIELDS = ['EditX1', 'EditX2', 'EditY1'];
+    const RADIOS = ['RadioRotX', 'RadioRotY', 'RadioRotZ'];
+
+    const canvas = byId('Image');
+    const context = canvas.getContext('2d');
+    const slider = byId('TrackBar1');
+    const faultBox = byId('FaultBox');
+
+    let program = null; // the WebAssembly module
+    let call = null;    // its functions
+    const typed = {};   // what the program holds of each field's text
+    let frameView = null;
+    let timer = 0;
+    let interval = 1000;
+    let due = 0;
+    let beepsHeard = 0;
+    let focusAfterFault = null;
+    let firstPicture = -1;
+
+    // --- The canvas --------------------------------------------------------------------------
+    function frame() {
+        // A grown memory detaches the old view of it.
+        if (frameView === null || frameView.data.buffer !== program.HEAPU8.buffer) {
+            const bytes = new Uint8ClampedArray(program.HEAPU8.buffer, call.frame(), 500 * 500 * 4);
+            frameView = new ImageData(bytes, 500, 500);
+        }
+        return frameView;
+    }
+
+    // Shows what the program repainted, the fault it reported, the beep it asked for.
+    function afterCall() {
+        const rect = program._malloc(16);
+        if (call.takeDirty(rect)) {
+            const [left, top, width, height] = new Int32Array(program.HEAPU8.buffer, rect, 4);
+            context.putImageData(frame(), 0, 0, left, top, width, height);
+            if (firstPicture < 0) firstPicture = performance.now();
+        }
+        program._free(rect);
+        const beeps = call.state(5);
+        if (beeps !== beepsHeard) {
+            beepsHeard = beeps;
+            beep();
+        }
+        const fault = call.takeFault();
+        if (fault !== '') showFault(fault);
+    }
+
+    // --- Faults ------------------------------------------------------------------------------
+    function showFault(text) {
+        if (focusAfterFault === null) focusAfterFault = document.activeElement;
+        byId('FaultText').textContent = text;
+        faultBox.showModal();
+        byId('FaultOK').focus();
+    }
+
+    faultBox.addEventListener('close', () => {
+        const back = focusAfterFault;
+        focusAfterFault = null;
+        call.answer();
+        afterCall();
+        if (!faultBox.open && back && back !== document.body && !back.disabled) back.focus();
+    });
+    byId('FaultOK').addEventListener('click', () => faultBox.close());
+
+    // --- Fields ------------------------------------------------------------------------------
+    // The program reads the fields only in its handlers; the texts go to it just before.
+    function sendFields() {
+        for (const name of EDIT_FIELDS) {
+            const text = byId(name).value;
+            if (typed[name] !== text) {
+                call.type(name, text);
+                typed[name] = text;
+            }
+        }
+    }
+
+    function leaveBound(event) {
+        // Moving to another window does not leave the field.
+        if (!document.hasFocus() || call.state(3)) return;
+        // The fault box, if one opens, gives the focus back to where it was going.
+        focusAfterFault = event.relatedTarget;
+        sendFields();
+        call.leave();
+        byId('EditY2').value = call.field('EditY2');
+        afterCall();
+        if (!faultBox.open) focusAfterFault = null;
+    }
+
+    // --- Buttons -----------------------------------------------------------------------------
+    function setting() {
+        sendFields();
+        call.setting();
+        afterCall();
+    }
+
+    function start() {
+        const axis = RADIOS.findIndex((id) => byId(id).checked);
+        call.start(axis);
+        afterCall();
+    }
+
+    function exit() {
+        if (!call.exit()) return;
+        clearTimeout(timer);
+        for (const control of byId('Control_Panel').querySelectorAll('input, button')) {
+            control.disabled = true;
+        }
+        byId('ViewPart').hidden = true;
+        byId('Ended').hidden = false;
+    }
+
+    let audio = null;
+    function beep() {
+        try {
+            audio = audio || new AudioContext();
+            const tone = audio.createOscillator();
+            const gain = audio.createGain();
+            gain.gain.value = 0.1;
+            tone.frequency.value = 880;
+            tone.connect(gain).connect(audio.destination);
+            tone.start();
+            tone.stop(audio.currentTime + 0.12);
+        } catch (error) {
+            // No sound where the browser allows none.
+        }
+    }
+
+    // --- The pacing timer --------------------------------------------------------------------
+    // First tick one second after the panel is made, then every slider position x 20 ms, the
+    // period read at each tick; an unchanged period keeps the rhythm, a changed one restarts it.
+    function schedule() {
+        timer = setTimeout(tick, Math.max(0, due - performance.now()));
+    }
+
+    function tick() {
+        const now = performance.now();
+        const period = Number(slider.value) * 20;
+        if (period !== interval) {
+            interval = period;
+            due = now + interval;
+        } else {
+            due = Math.max(due + interval, now);
+        }
+        call.tick();
+        afterCall();
+        if (!call.state(3)) schedule();
+    }
+
+    // The slider: position 1 ("max") at the top; up moves the thumb up.
+    slider.addEventListener('keydown', (event) => {
+        const moves = { ArrowUp: -1, ArrowLeft: -1, PageUp: -1, ArrowDown: 1, ArrowRight: 1,
+            PageDown: 1, Home: -10, End: 10 };
+        if (!(event.key in moves)) return;
+        event.preventDefault();
+        slider.value = String(Math.min(10, Math.max(1, Number(slider.value) + moves[event.key])));
+    });
+
+    // A click outside the controls does not take the focus from a field, as on the desktop.
+    document.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('input:not(:disabled), button, label.radio, dialog')) {
+            event.preventDefault();
+        }
+    });
+
+    // Captions that the local sans serif makes wider than their place get a smaller size.
+    function fitCaptions() {
+        for (const caption of document.querySelectorAll('.static')) {
+            let size = 15;
+            while (size > 8 && caption.scrollWidth > caption.clientWidth) {
+                caption.style.fontSize = `${--size}px`;
+            }
+        }
+    }
+
+    // --- Start-up ----------------------------------------------------------------------------
+    function wire(module) {
+        program = module;
+        call = {
+            init: module.cwrap('hb_init', null, []),
+            type: module.cwrap('hb_type', 'number', ['string', 'string']),
+            leave: module._hb_leave,
+            setting: module._hb_setting,
+            start: module._hb_start,
+            tick: module._hb_tick,
+            answer: module._hb_answer,
+            exit: module._hb_exit,
+            field: module.cwrap('hb_field', 'string', ['string']),
+            takeFault: module.cwrap('hb_take_fault', 'string', []),
+            frame: module._hb_frame,
+            takeDirty: module._hb_take_dirty,
+            state: module._hb_state,
+            log: module.cwrap('hb_log', 'string', []),
+        };
+        call.init();
+        for (const name of EDIT_FIELDS) typed[name] = byId(name).defaultValue;
+        // White, as the program's surface starts.
+        context.putImageData(frame(), 0, 0);
+
+        byId('Button1').addEventListener('click', setting);
+        byId('Start_Button').addEventListener('click', start);
+        byId('Exit_Button').addEventListener('click', exit);
+        for (const name of BOUND_FIELDS) byId(name).addEventListener('blur', leaveBound);
+
+        interval = 1000;
+        due = performance.now() + 1000;
+        schedule();
+        byId('Loading').hidden = true;
+        document.body.dataset.ready = 'true';
+        byId('Start_Button').focus();
+    }
+
+    // For tests and measurements: the program's own state, and every action it performed.
+    window.hyperboloid = {
+        state: () => call && {
+            runs: call.state(0), timerTick: call.state(1) === 1, faultBoxOpen: call.state(2) === 1,
+            ended: call.state(3) === 1, stepsDone: call.state(4), beeps: call.state(5),
+            repaints: call.state(6), firstPicture,
+        },
+        actions: () => call && call.log(),
+    };
+
+    fitCaptions();
+    createHyperboloid().then(wire);
+})();

@@ -1,0 +1,124 @@
+// The page's calls into the program: plain C functions over one TWebHost. Strings come in as
+// UTF-8 and go out as pointers into storage that stays valid until the next call.
+#include "webhost.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<TWebHost> host;
+std::string returned; // the text most recently handed to the page
+
+int Perform(scene::TAction action) {
+    return host->Perform(action) ? 1 : 0;
+}
+
+scene::TAction Of(scene::TAction::TKind kind) {
+    scene::TAction action;
+    action.kind = kind;
+    return action;
+}
+
+const char* Return(std::string text) {
+    returned = std::move(text);
+    return returned.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void hb_init() {
+    host = std::make_unique<TWebHost>();
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_type(const char* field, const char* text) {
+    scene::TAction action = Of(scene::TAction::TKind::Type);
+    action.field = field;
+    action.text = text;
+    return Perform(action);
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_leave() {
+    return Perform(Of(scene::TAction::TKind::Leave));
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_setting() {
+    return Perform(Of(scene::TAction::TKind::Setting));
+}
+
+// 0, 1, 2: about x, y, z.
+EMSCRIPTEN_KEEPALIVE int hb_start(int axis) {
+    scene::TAction action = Of(scene::TAction::TKind::Start);
+    action.axis = static_cast<scene::TAxis>(axis);
+    return Perform(action);
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_tick() {
+    return Perform(Of(scene::TAction::TKind::Tick));
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_answer() {
+    return Perform(Of(scene::TAction::TKind::Answer));
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_exit() {
+    return Perform(Of(scene::TAction::TKind::Exit));
+}
+
+// The text the session holds for a field (EditY2 after the upper bound is recomputed).
+EMSCRIPTEN_KEEPALIVE const char* hb_field(const char* field) {
+    const std::string* text = host->Session().Field(field);
+    return Return(text ? *text : std::string{});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hb_take_fault() {
+    return Return(host->TakeFault());
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned char* hb_frame() {
+    return host->Frame();
+}
+
+// Fills left, top, width, height of what changed since the last call; 0 when nothing did.
+EMSCRIPTEN_KEEPALIVE int hb_take_dirty(int* rect) {
+    const TPixelRect dirty = host->TakeDirty();
+    if (dirty.Empty()) return 0;
+    rect[0] = dirty.left;
+    rect[1] = dirty.top;
+    rect[2] = dirty.right - dirty.left + 1;
+    rect[3] = dirty.bottom - dirty.top + 1;
+    return 1;
+}
+
+// 0 runs nested, 1 TimerTick, 2 fault box open, 3 ended, 4 steps of the run on top, 5 beeps,
+// 6 repaints.
+EMSCRIPTEN_KEEPALIVE int hb_state(int what) {
+    const scene::TRunStack& stack = host->Session().Stack();
+    switch (what) {
+    case 0:
+        return stack.Depth();
+    case 1:
+        return stack.TimerTick();
+    case 2:
+        return stack.FaultBoxOpen();
+    case 3:
+        return stack.Ended();
+    case 4:
+        return stack.TopStepsDone();
+    case 5:
+        return host->Beeps();
+    case 6:
+        return host->Repaints();
+    }
+    return -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hb_log() {
+    return Return(host->Log());
+}
+
+} // extern "C"

@@ -1,0 +1,75 @@
+#include "webhost.h"
+
+#include <algorithm>
+#include <utility>
+
+TWebHost::TWebHost() {
+    scene::TRunHost host;
+    host.repaint = [this] { Repaint(); };
+    host.fault = [this](const EFloatFault& fault) { fault_ = std::string(fault.what()) + '.'; };
+    host.beep = [this] { ++beeps_; };
+    session_ = std::make_unique<scene::TPanelSession>(host);
+    const TPixelSurface& surface = session_->View().Surface;
+    frame_.assign(static_cast<std::size_t>(surface.Width()) * surface.Height() * 4, 255);
+}
+
+bool TWebHost::Perform(const scene::TAction& action) {
+    const bool done = scene::Perform(*session_, action);
+    if (done) Append(action);
+    return done;
+}
+
+void TWebHost::Append(const scene::TAction& action) {
+    // A waiting page ticks all the time: runs of ticks make one line.
+    if (action.kind == scene::TAction::TKind::Tick) {
+        pendingTicks_ += action.count;
+        return;
+    }
+    FlushTicks();
+    log_ += scene::FormatAction(action) + '\n';
+}
+
+void TWebHost::FlushTicks() {
+    if (pendingTicks_ == 0) return;
+    scene::TAction ticks;
+    ticks.count = pendingTicks_;
+    log_ += scene::FormatAction(ticks) + '\n';
+    pendingTicks_ = 0;
+}
+
+const std::string& TWebHost::Log() {
+    FlushTicks();
+    return log_;
+}
+
+TPixelRect TWebHost::TakeDirty() {
+    return std::exchange(dirty_, TPixelRect{});
+}
+
+std::string TWebHost::TakeFault() {
+    return std::exchange(fault_, std::string{});
+}
+
+void TWebHost::Repaint() {
+    ++repaints_;
+    TPixelSurface& surface = session_->View().Surface;
+    const TPixelRect changed = surface.TakeChanged();
+    if (changed.Empty()) return;
+    const std::int32_t width = surface.Width();
+    for (std::int32_t r = changed.top; r <= changed.bottom; ++r) {
+        const std::uint8_t* bgr = surface.Row(r) + 3 * changed.left;
+        std::uint8_t* rgba =
+            frame_.data() + 4 * (static_cast<std::size_t>(r) * width + changed.left);
+        for (std::int32_t c = changed.left; c <= changed.right; ++c, bgr += 3, rgba += 4) {
+            rgba[0] = bgr[2];
+            rgba[1] = bgr[1];
+            rgba[2] = bgr[0];
+        }
+    }
+    if (dirty_.Empty()) {
+        dirty_ = changed;
+    } else {
+        dirty_ = {std::min(dirty_.left, changed.left), std::min(dirty_.top, changed.top),
+                  std::max(dirty_.right, changed.right), std::max(dirty_.bottom, changed.bottom)};
+    }
+}
