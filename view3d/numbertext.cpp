@@ -2,8 +2,11 @@
 
 #include "floatfault.h"
 
-#include <charconv>
+#include "bigint.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 
@@ -62,36 +65,61 @@ double FieldToNumber(std::string_view text) {
 
 namespace {
 
+// The exact decimal expansion of a finite, non-negative double m * 2^e: the integer digits (at
+// least one) and every fraction digit (none when e >= 0), from the digits of m * 2^e or m * 5^-e.
+void ExactDecimal(double magnitude, std::string& integer, std::string& fraction) {
+    int exponent = 0;
+    const double normalised = std::frexp(magnitude, &exponent); // in [0.5, 1), or 0
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(normalised, 53));
+    exponent -= 53;
+    while (mantissa != 0 && mantissa % 2 == 0 && exponent < 0) mantissa /= 2, ++exponent;
+
+    TBigInt digits(mantissa);
+    if (exponent >= 0) {
+        integer = digits.ShiftLeft(exponent).ToDecimal();
+        fraction.clear();
+        return;
+    }
+    // m * 2^e = m * 5^-e / 10^-e: the digits of m * 5^-e with -e of them after the point.
+    const auto places = static_cast<std::size_t>(-exponent);
+    std::string all = digits.MultiplyPowerOfFive(-exponent).ToDecimal();
+    if (all.size() <= places) all.insert(0, places + 1 - all.size(), '0');
+    integer = all.substr(0, all.size() - places);
+    fraction = all.substr(all.size() - places);
+}
+
+// Rounds the digit string to its first `keep` digits, ties to even, on the exact digits: the
+// dropped ones become zeros. Returns true when the carry ran out of digits (a new leading "1").
+bool RoundDigitsHalfEven(std::string& digits, std::size_t keep) {
+    if (keep >= digits.size()) return false;
+    const char first = digits[keep];
+    const bool restNonZero = digits.find_first_not_of('0', keep + 1) != std::string::npos;
+    const bool lastOdd = keep > 0 && (digits[keep - 1] - '0') % 2 == 1;
+    const bool up = first > '5' || (first == '5' && (restNonZero || lastOdd));
+    std::fill(digits.begin() + static_cast<std::ptrdiff_t>(keep), digits.end(), '0');
+    if (!up) return false;
+    std::size_t k = keep;
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+        digits.insert(digits.begin(), '1');
+        return true;
+    }
+    ++digits[k - 1];
+    return false;
+}
+
 // The decimal digits of |value| rounded once, ties to even: to 17 decimal places below 10,
 // to 18 significant digits from 10 on. Returns the integer digits and the fraction digits.
 void ExpandDecimal(double magnitude, std::string& integer, std::string& fraction) {
-    char buffer[400];
-    if (magnitude < 10) {
-        const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 17)
-                .ptr;
-        const std::string text(buffer, end);
-        const std::size_t point = text.find('.');
-        integer = text.substr(0, point);
-        fraction = text.substr(point + 1);
-        return;
-    }
-    // d.ddddddddddddddddde+X with X >= 1: move the point X places to the right.
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17)
-            .ptr;
-    const std::string text(buffer, end);
-    const std::size_t e = text.find('e');
-    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-    const int exponent = std::atoi(text.c_str() + e + 1);
-    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (integerDigits >= digits.size()) {
-        integer = digits + std::string(integerDigits - digits.size(), '0');
-        fraction.clear();
-    } else {
-        integer = digits.substr(0, integerDigits);
-        fraction = digits.substr(integerDigits);
-    }
+    ExactDecimal(magnitude, integer, fraction);
+    // Below 10 the integer is one digit, so 17 places are 18 digits; from 10 on the integer has
+    // no leading zero and 18 digits are 18 significant digits.
+    const std::size_t keep = 18;
+    std::string digits = integer + fraction;
+    if (digits.size() < keep) digits.resize(keep, '0');
+    const std::size_t integerDigits = integer.size() + (RoundDigitsHalfEven(digits, keep) ? 1 : 0);
+    integer = digits.substr(0, integerDigits);
+    fraction = digits.substr(integerDigits);
 }
 
 } // namespace
