@@ -12,7 +12,6 @@
 #include "actionscript.h"
 #include "panelsession.h"
 
-#include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -38,14 +37,20 @@ std::uint64_t HashRect(const TPixelSurface& surface, const TPixelRect& rect) {
     return hash;
 }
 
+// The bits of a double (std::bit_cast is missing from emscripten's libc++).
+std::uint64_t Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 void PrintBits(const char* name, double value) {
-    std::printf(" %s=%016" PRIx64, name, std::bit_cast<std::uint64_t>(value));
+    std::printf(" %s=%016" PRIx64, name, Bits(value));
 }
 
 void PrintPoint(const char* name, const TVector4& p) {
-    std::printf(" %s=%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64, name,
-                std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y),
-                std::bit_cast<std::uint64_t>(p.z), std::bit_cast<std::uint64_t>(p.w));
+    std::printf(" %s=%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64 ",%016" PRIx64, name, Bits(p.x),
+                Bits(p.y), Bits(p.z), Bits(p.w));
 }
 
 // One script from start to end; `shown` gets the picture as the last repaint showed it.

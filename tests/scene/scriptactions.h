@@ -7,7 +7,6 @@
 #include "scene.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -55,6 +54,13 @@ inline std::uint64_t SurfaceHash(const TPixelSurface& surface) {
     return hash;
 }
 
+// The bits of a double (std::bit_cast is missing from emscripten's libc++).
+inline std::uint64_t Bits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // One thing the user sees: a repaint (with the surface and the segment at that moment), a
 // fault box with its text, or a beep; and the ticks of the timer between them.
 struct TRecord {
@@ -65,9 +71,7 @@ struct TRecord {
 
     friend bool operator==(const TRecord& a, const TRecord& b) {
         const auto bits = [](const TVector4& v) {
-            return std::vector<std::uint64_t>{
-                std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
-                std::bit_cast<std::uint64_t>(v.z), std::bit_cast<std::uint64_t>(v.w)};
+            return std::vector<std::uint64_t>{Bits(v.x), Bits(v.y), Bits(v.z), Bits(v.w)};
         };
         return a.kind == b.kind && a.surface == b.surface && bits(a.A) == bits(b.A) &&
                bits(a.B) == bits(b.B) && a.text == b.text;

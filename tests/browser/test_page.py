@@ -1,0 +1,281 @@
+"""The web edition in headless Chromium: the canvas against the native program's picture for the
+same actions, the panel's keyboard use, the fault dialog and Exit."""
+import unittest
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from harness import PageTest, actions_without_ticks, replay, wait_for
+
+WHITE = b'\xff\xff\xff\xff' * (500 * 500)
+
+# The desktop panel's tab order, less what takes no focus: the captions, the disabled upper y
+# bound, and of the radio group all but the checked button.
+TAB_ORDER = ['Start_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3',
+             'EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'Exit_Button', 'RadioRotZ',
+             'Button1', 'TrackBar1']
+
+
+class Pictures(PageTest):
+    """Settings and runs: the canvas equals, byte for byte, the native program's picture."""
+
+    def setting_with(self, fields):
+        script = ''
+        for name, text in fields:
+            self.type_into(name, text)
+            script += f'type {name} "{text}"\n'
+            if name in ('EditX1', 'EditX2', 'EditY1'):
+                self.element(name).send_keys(Keys.TAB)
+                script += 'leave\n'
+        self.click('Button1')
+        return script + 'setting\n'
+
+    def test_default_setting(self):
+        self.assertCanvasIs(WHITE)
+        self.click('Button1')
+        output = self.assertCanvasShows('setting\n')
+        self.assertNotIn('fault', output)
+        self.assertNotEqual(self.canvas(), WHITE)
+
+    def test_mirrored_world_window(self):
+        script = self.setting_with([('EditX1', '7'), ('EditX2', '-7')])
+        # The upper bound follows: -7 + (-7 - 7).
+        self.assertEqual(self.element('EditY2').get_attribute('value'), '-21.00')
+        self.assertCanvasShows(script)
+
+    def test_zoomed_world_window(self):
+        script = self.setting_with([('EditX1', '-1.5'), ('EditX2', '2'), ('EditY1', '-0.5')])
+        self.assertEqual(self.element('EditY2').get_attribute('value'), '3.00')
+        self.assertCanvasShows(script)
+
+    def test_texts_that_are_no_numbers(self):
+        script = self.setting_with([('EditA1', '1,5'), ('EditA2', 'abc'), ('EditB3', '-7 ')])
+        self.assertFalse(self.state()['faultBoxOpen'])
+        self.assertCanvasShows(script)
+
+    def trace(self, radio, axis):
+        self.click('Button1')
+        self.click(radio)
+        self.click('Start_Button')
+        self.wait_runs_done()
+        self.assertEqual(actions_without_ticks(self.page_actions()), ['setting', f'start {axis}'])
+        # A whole run ends where it ends whenever its ticks came.
+        output = self.assertCanvasShows(f'setting\nstart {axis}\ntick 80\n')
+        self.assertIn('repaint 81', output)
+        self.assertNotIn('repaint 82', output)
+
+    def test_trace_about_x(self):
+        self.trace('RadioRotX', 'x')
+
+    def test_trace_about_y(self):
+        self.trace('RadioRotY', 'y')
+
+    def test_trace_about_z(self):
+        self.trace('RadioRotZ', 'z')
+
+    def test_start_during_a_run_with_another_axis(self):
+        self.set_speed(3)
+        self.click('Button1')
+        self.click('Start_Button')
+        self.wait_state(lambda s: s['stepsDone'] >= 5, 'the run to make five steps')
+        self.click('RadioRotX')
+        self.click('Start_Button')
+        self.assertEqual(self.state()['runs'], 2)
+        self.wait_runs_done()
+        log = self.page_actions()
+        self.assertEqual(actions_without_ticks(log), ['setting', 'start z', 'start x'])
+        output = self.assertCanvasShows(log)
+        self.assertIn('repaint 161', output)
+
+    def test_setting_during_a_run(self):
+        self.set_speed(3)
+        self.click('Button1')
+        self.click('Start_Button')
+        self.wait_state(lambda s: s['stepsDone'] >= 5, 'the run to make five steps')
+        self.type_into('EditAlfa', '60')
+        self.click('Button1')
+        self.wait_runs_done()
+        log = self.page_actions()
+        self.assertEqual(actions_without_ticks(log),
+                         ['setting', 'start z', 'type EditAlfa "60"', 'setting'])
+        self.assertCanvasShows(log)
+
+
+class Faults(PageTest):
+    """The three faults in the page's modal dialog, and what survives them."""
+
+    def dialog_text(self):
+        wait_for(lambda: self.driver.execute_script(
+            'return document.getElementById("FaultBox").open'), 'the fault dialog')
+        box = self.element('FaultBox')
+        self.assertEqual(box.get_attribute('role'), 'alertdialog')
+        self.assertEqual(self.element('FaultTitle').text, 'hyperboloid')
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'FaultOK')
+        return self.element('FaultText').text
+
+    def answer(self, key=Keys.ENTER):
+        self.driver.switch_to.active_element.send_keys(key)
+        wait_for(lambda: not self.driver.execute_script(
+            'return document.getElementById("FaultBox").open'), 'the dialog to close')
+        self.assertFalse(self.state()['faultBoxOpen'])
+
+    def test_zero_angle_keeps_the_shown_picture(self):
+        self.click('Button1')
+        self.type_into('EditBeta', '0')
+        self.click('Button1')
+        self.assertEqual(self.dialog_text(), 'Floating point division by zero.')
+        self.answer()
+        # The surface is white, but the handler does not repaint: the canvas keeps the picture.
+        output = self.assertCanvasShows('setting\ntype EditBeta "0"\nsetting\nanswer\n')
+        self.assertNotEqual(self.canvas(), WHITE)
+        self.assertIn('fault Floating point division by zero.', output)
+
+    def test_equal_bounds(self):
+        self.click('Button1')
+        self.type_into('EditX2', '-7')
+        self.element('EditX2').send_keys(Keys.TAB)
+        self.assertEqual(self.element('EditY2').get_attribute('value'), '-7.00')
+        self.click('Button1')
+        self.assertEqual(self.dialog_text(), 'Floating point division by zero.')
+        self.answer(Keys.ESCAPE)
+        self.assertCanvasShows('setting\ntype EditX2 "-7"\nleave\nsetting\nanswer\n')
+
+    def test_overflowing_bound_on_leaving_the_field(self):
+        self.type_into('EditX2', '1e400')
+        self.element('EditX2').send_keys(Keys.TAB)
+        self.assertEqual(self.dialog_text(), 'Floating point overflow.')
+        self.answer()
+        # The focus goes where Tab sent it; the upper bound keeps its text.
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'EditY1')
+        self.assertEqual(self.element('EditY2').get_attribute('value'), '7')
+        # Leaving EditY1 reads the bounds again, so going back to mend EditX2 faults once more.
+        self.click('EditX2')
+        self.assertEqual(self.dialog_text(), 'Floating point overflow.')
+        self.answer()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute('id'), 'EditX2')
+        self.type_into('EditX2', '7')
+        self.click('Button1')
+        script = ('type EditX2 "1e400"\nleave\nanswer\nleave\nanswer\ntype EditX2 "7"\nleave\n'
+                  'setting\n')
+        self.assertEqual(actions_without_ticks(self.page_actions()), script.splitlines())
+        self.assertCanvasShows(script)
+
+    def test_fault_in_a_run_ends_it_and_keeps_its_picture(self):
+        # Seen from straight above, points far up the z axis project near the middle; the first
+        # turn about x throws them beyond any pixel.
+        fields = [('EditBeta', '90'), ('EditA1', '0'), ('EditA2', '0'), ('EditA3', '1e10'),
+                  ('EditB1', '1'), ('EditB2', '1'), ('EditB3', '1')]
+        script = ''
+        for name, text in fields:
+            self.type_into(name, text)
+            script += f'type {name} "{text}"\n'
+        self.click('Button1')
+        self.click('RadioRotX')
+        self.click('Start_Button')
+        self.assertEqual(self.dialog_text(), 'Invalid floating point operation.')
+        self.answer()
+        self.assertEqual(self.state()['runs'], 0)
+        self.assertCanvasShows(script + 'setting\nstart x\nanswer\n')
+
+
+class Keyboard(PageTest):
+    def focused(self):
+        return self.driver.switch_to.active_element.get_attribute('id')
+
+    def test_tab_order(self):
+        self.assertEqual(self.focused(), 'Start_Button')
+        seen = [self.focused()]
+        for _ in range(len(TAB_ORDER) - 1):
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            seen.append(self.focused())
+        self.assertEqual(seen, TAB_ORDER)
+        # Backwards too.
+        self.driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        self.assertEqual(self.focused(), 'Button1')
+
+    def test_enter_and_space_on_buttons(self):
+        self.element('Button1').send_keys(Keys.ENTER)
+        self.wait_state(lambda s: s['repaints'] == 1, 'the Setting')
+        self.element('Start_Button').send_keys(Keys.SPACE)
+        self.wait_state(lambda s: s['runs'] == 1, 'a run')
+        self.wait_runs_done()
+        self.assertEqual(actions_without_ticks(self.page_actions()), ['setting', 'start z'])
+        self.assertCanvasShows('setting\nstart z\ntick 80\n')
+
+    def test_arrows_on_the_slider(self):
+        slider = self.element('TrackBar1')
+        self.driver.execute_script('arguments[0].focus()', slider)
+        slider.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(slider.get_attribute('value'), '4')
+        slider.send_keys(Keys.ARROW_UP)
+        self.assertEqual(slider.get_attribute('value'), '3')
+        slider.send_keys(Keys.END)
+        self.assertEqual(slider.get_attribute('value'), '10')
+        slider.send_keys(Keys.HOME, Keys.ARROW_UP)
+        self.assertEqual(slider.get_attribute('value'), '1')
+        # Position 1, "max", stands at the top of the bar.
+        thumb_top = self.driver.execute_script('''
+            const s = document.getElementById('TrackBar1'), r = s.getBoundingClientRect();
+            return [r.top, r.height];''')
+        self.assertGreater(thumb_top[1], 100)
+
+    def test_arrows_on_the_radio_buttons(self):
+        self.driver.execute_script('document.getElementById("RadioRotZ").focus()')
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.focused(), 'RadioRotY')
+        self.assertTrue(self.element('RadioRotY').is_selected())
+        self.assertFalse(self.element('RadioRotZ').is_selected())
+        self.driver.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        self.assertTrue(self.element('RadioRotX').is_selected())
+        self.click('Button1')
+        self.click('Start_Button')
+        self.wait_runs_done()
+        self.assertEqual(actions_without_ticks(self.page_actions()), ['setting', 'start x'])
+
+
+class Exit(PageTest):
+    def test_exit_during_a_run_ends_the_page(self):
+        self.set_speed(10)
+        self.click('Button1')
+        self.click('Start_Button')
+        self.wait_state(lambda s: s['stepsDone'] >= 2, 'the run to make two steps')
+        self.click('Exit_Button')
+        state = self.state()
+        self.assertTrue(state['ended'])
+        self.assertEqual(state['runs'], 0)
+        controls = self.driver.find_elements(By.CSS_SELECTOR, '#Control_Panel input, #Control_Panel button')
+        self.assertEqual(len(controls), 19)
+        self.assertTrue(all(not c.is_enabled() for c in controls))
+        self.assertTrue(self.element('Ended').is_displayed())
+        self.assertIn('Reload the page', self.element('Ended').text)
+        self.assertFalse(self.element('Image').is_displayed())
+        # Nothing runs any more.
+        repaints = state['repaints']
+        wait_for(lambda: self.driver.execute_script('return performance.now()') > 0, 'the page')
+        self.driver.execute_script('return new Promise(r => setTimeout(r, 600))')
+        self.assertEqual(self.state()['repaints'], repaints)
+
+
+class FromDisk(PageTest):
+    """The same folder opened straight from the disk."""
+    from_disk = True
+
+    def test_default_setting_and_a_trace(self):
+        self.assertTrue(self.url.startswith('file://'))
+        self.click('Button1')
+        self.assertCanvasShows('setting\n')
+        self.click('Start_Button')
+        self.wait_runs_done()
+        self.assertCanvasShows('setting\nstart z\ntick 80\n')
+
+    def test_fault_dialog(self):
+        self.type_into('EditX2', '-7')
+        self.click('Button1')
+        wait_for(lambda: self.state()['faultBoxOpen'], 'the fault')
+        self.assertEqual(self.element('FaultText').text, 'Floating point division by zero.')
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        wait_for(lambda: not self.state()['faultBoxOpen'], 'the answer')
+
+
+if __name__ == '__main__':
+    unittest.main()
