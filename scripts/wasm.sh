@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the core and its tests for WebAssembly into build-wasm/ (or the folder given as $1) with
-# Debian's emscripten, and runs every test there under Node.
+# Builds the program, its tests and the web edition's page for WebAssembly into build-wasm/ (or the
+# folder given as $1) with Debian's emscripten, and runs every test there: the core and scene
+# tests under Node, the replay tool against its native build, and the page in headless Chromium
+# against the native program's pictures. The native replay tool is built in build/ first.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build-wasm}
-# emscripten's tools load Debian's node modules (acorn) from here, whichever node runs them.
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# emcmake's own emulator line adds a flag for threads that node 20 refuses; the tests use none.
-emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+native=$root/build
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j "$(nproc)" --target replay
+bash "$root/scripts/build-web.sh" "$build"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --no-tests=error

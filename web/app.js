@@ -61,14 +61,27 @@
         byId('FaultOK').focus();
     }
 
-    faultBox.addEventListener('close', () => {
+    // The answer reaches the program before the dialog's own close event, so that nothing can
+    // come between; a step that the answer lets run may fault and open the dialog again.
+    function answerFault() {
+        if (faultBox.open) faultBox.close();
+        if (!call.state(2)) return;
         const back = focusAfterFault;
         focusAfterFault = null;
         call.answer();
         afterCall();
         if (!faultBox.open && back && back !== document.body && !back.disabled) back.focus();
+    }
+
+    byId('FaultOK').addEventListener('click', answerFault);
+    faultBox.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        answerFault();
     });
-    byId('FaultOK').addEventListener('click', () => faultBox.close());
+    // Closed some other way (the browser may skip the cancel event).
+    faultBox.addEventListener('close', () => {
+        if (!faultBox.open && call.state(2)) answerFault();
+    });
 
     // --- Fields ------------------------------------------------------------------------------
     // The program reads the fields only in its handlers; the texts go to it just before.
@@ -203,6 +216,7 @@
         for (const name of EDIT_FIELDS) typed[name] = byId(name).defaultValue;
         // White, as the program's surface starts.
         context.putImageData(frame(), 0, 0);
+        firstPicture = performance.now();
 
         byId('Button1').addEventListener('click', setting);
         byId('Start_Button').addEventListener('click', start);

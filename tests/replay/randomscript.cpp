@@ -73,17 +73,22 @@ std::string RandomScript(std::uint64_t seed) {
     const unsigned actions = 20 + random.Below(60);
     for (unsigned k = 0; k < actions; ++k) {
         const unsigned roll = random.Below(100);
+        // One draw a statement: the order of a call's arguments is the compiler's choice.
         if (roll < 12) {
-            script += Type(random.Pick(kPointFields), Coordinate(random));
+            const char* field = random.Pick(kPointFields);
+            script += Type(field, Coordinate(random));
         } else if (roll < 20) {
-            script += Type(random.Below(2) ? "EditAlfa" : "EditBeta", Angle(random));
+            const char* field = random.Below(2) ? "EditAlfa" : "EditBeta";
+            script += Type(field, Angle(random));
         } else if (roll < 28) {
-            script += Type(random.Pick(kBoundFields), Bound(random));
+            const char* field = random.Pick(kBoundFields);
+            script += Type(field, Bound(random));
             if (random.Below(3)) script += "leave\n";
         } else if (roll < 31) {
             // Equal or mirrored bounds.
             const std::string bound = Bound(random);
-            script += Type("EditX1", bound) + Type("EditX2", random.Below(2) ? bound : "-7");
+            const bool equal = random.Below(2);
+            script += Type("EditX1", bound) + Type("EditX2", equal ? bound : "-7");
             script += "leave\n";
         } else if (roll < 45) {
             script += "setting\n";

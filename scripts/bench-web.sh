@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The web edition's figures, measured side by side in one run and printed as a Markdown table:
+# DrawLine per pixel and a Setting with 80 steps natively, in WebAssembly under Node and in
+# headless Chromium; page load to the first picture, main-thread busy time during a run at "max",
+# and the page's size compressed with gzip. BENCH_LOADS sets the number of page loads (default 15).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+native=$root/build-bench
+wasm=$root/build-wasm
+figures=$(mktemp)
+trap 'rm -f "$figures"' EXIT
+
+bash "$root/scripts/install-deps.sh" >&2
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >&2
+cmake --build "$native" --target web_bench -j "$(nproc)" >&2
+BUILD_TARGETS="web_bench hyperboloid_web" bash "$root/scripts/build-web.sh" "$wasm" >&2
+
+# Alternating, so that a change in the machine's load falls on every build alike.
+"$native/bench/web/web_bench" | sed 's/^/native_/' >>"$figures"
+node "$wasm/bench/web/web_bench.js" | sed 's/^/node_/' >>"$figures"
+/usr/bin/python3 "$root/bench/web/browser_figures.py" "$wasm" "${BENCH_LOADS:-15}" >>"$figures"
+cat "$figures" >&2
+
+awk '
+{ value[$1] = $2 }
+function row(what, figure, peer, peerFigure, ratio, goal) {
+    printf "| %s | %s | %s | %s | %s | %s |\n", what, figure, peer, peerFigure, ratio, goal
+}
+function verdict(ok) { return ok ? "met" : "**missed**" }
+END {
+    print "| Measures | Figure | Peer | Peer figure | Ratio | Goal |"
+    print "|---|---|---|---|---|---|"
+    n = value["native_drawline_fan_per_pixel"]
+    for (i = 1; i <= 2; ++i) {
+        where = i == 1 ? "node" : "chromium"
+        f = value[where "_drawline_fan_per_pixel"]
+        row("DrawLine, fan of 500-pixel lines, per pixel, WebAssembly in " where, f " ns",
+            "native build", n " ns", sprintf("%.2fx", f / n), "<= 2x: " verdict(f / n <= 2))
+    }
+    n = value["native_setting_and_80_steps"]
+    for (i = 1; i <= 2; ++i) {
+        where = i == 1 ? "node" : "chromium"
+        f = value[where "_setting_and_80_steps"]
+        row("Setting and 80 steps without waits, WebAssembly in " where, f " us",
+            "native build", n " us", sprintf("%.2fx", f / n), "<= 2x: " verdict(f / n <= 2))
+    }
+    f = value["first_picture_after_load"]
+    row("Page load (localhost, cache off) to the first drawn picture, after the load event",
+        f " ms", "the load event, from navigation", value["load_event_from_navigation"] " ms", "-",
+        "< 150 ms: " verdict(f < 150))
+    f = value["page_bytes_gzip"]
+    row("The page folder, every file compressed with gzip -9", sprintf("%.1f KB", f / 1000),
+        "uncompressed", sprintf("%.1f KB", value["page_bytes"] / 1000),
+        sprintf("%.2fx", f / value["page_bytes"]), "< 150 KB: " verdict(f < 150000))
+    f = value["busy_share_run_max"]
+    row("Main-thread busy time during a run at \"max\", share of wall time", f " %",
+        "the page idle, its timer ticking at 20 ms", value["busy_share_idle"] " %",
+        sprintf("%.2fx", f / value["busy_share_idle"]), "< 5%: " verdict(f < 5))
+}' "$figures"
+echo
+echo "Fastest of 5 repetitions for the timings; medians of ${BENCH_LOADS:-15} loads and 5 runs in Chromium; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
