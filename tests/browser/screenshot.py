@@ -13,7 +13,9 @@ def main():
     server, url = serve(sys.argv[1])
     driver = new_browser()
     try:
-        driver.set_window_size(920, 620)
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 910, 'height': 560, 'deviceScaleFactor': 1,
+                                'mobile': False})
         driver.get(url)
         wait_for(lambda: driver.execute_script('return document.body.dataset.ready'), 'the page')
         driver.find_element(By.ID, 'Button1').click()
