@@ -1,11 +1,14 @@
 // Any bytes into FieldToNumber: a finite double or the overflow fault, never anything else. The
 // value is checked against the C library's correctly rounded reading of the longest leading part
-// that has the number form, found here by a state machine of its own.
+// that has the number form, found here by a state machine of its own: the core's own decimal
+// reader must give the C library's 64-bit value bit for bit, and FieldToNumber its double.
+#include "decimalreader.h"
 #include "floatfault.h"
 #include "fuzzinput.h"
 #include "numbertext.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <locale.h>
 #include <stdlib.h>
@@ -93,6 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         char* stop = nullptr;
         extended = strtold_l(prefix.c_str(), &stop, CLocale());
         FUZZ_CHECK(stop == prefix.c_str() + prefix.size()); // the checker's form is strtold's too
+        // The x87 format in memory: the significand, then sign and exponent.
+        std::uint64_t significand;
+        std::uint16_t signExponent;
+        std::memcpy(&significand, &extended, sizeof significand);
+        std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&extended) + 8,
+                    sizeof signExponent);
+        const fp::TExtended read = fp::ReadDecimal(prefix);
+        FUZZ_CHECK(read.Significand() == significand && read.SignExponent() == signExponent);
     }
     const bool overflows = std::isinf(extended) || std::isinf(static_cast<double>(extended));
 

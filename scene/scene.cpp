@@ -1,5 +1,6 @@
 #include "scene.h"
 
+#include "extconstants.h"
 #include "floatfault.h"
 #include "numbertext.h"
 
@@ -38,7 +39,7 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
 
 void DrawAxes(TViewState& view) {
     // The z axis takes its length from the x bound too.
-    const fp::Ext fraction = 0.8L;
+    const fp::Ext fraction = fp::kFourFifths;
     view.Work1.x = fp::Store(fraction * view.X2);
     view.Work1.y = 0;
     view.Work1.z = 0;

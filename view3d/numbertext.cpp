@@ -1,25 +1,17 @@
 #include "numbertext.h"
 
-#include "floatfault.h"
-
 #include "bigint.h"
+#include "decimalreader.h"
+#include "floatfault.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The C locale, so that strtold reads "." whatever the desktop's settings are.
-locale_t ClassicLocale() {
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return classic;
 }
 
 // The longest leading part of `text` that has the form of a number, without its leading blanks,
@@ -57,10 +49,11 @@ TNumberPrefix ScanNumber(std::string_view text) {
 double FieldToNumber(std::string_view text) {
     const TNumberPrefix number = ScanNumber(text);
     if (!number.hasDigits) return 0.0;
-    // strtold rounds the decimal correctly to the 64-bit significand; Store then rounds to double.
-    const long double value = strtold_l(number.text.c_str(), nullptr, ClassicLocale());
-    if (std::isinf(value)) throw EFloatFault(EFloatFault::TKind::Overflow);
-    return fp::Store(value);
+    // Rounded to the 64-bit significand first, then by Store to double. The reader knows no
+    // locale: the point is always ".".
+    const fp::TExtended value = fp::ReadDecimal(number.text);
+    if (value.IsInf()) throw EFloatFault(EFloatFault::TKind::Overflow);
+    return fp::Store(fp::ToExt(value));
 }
 
 namespace {

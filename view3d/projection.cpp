@@ -1,20 +1,18 @@
 #include "projection.h"
 
+#include "extconstants.h"
 #include "floatfault.h"
+#include "sinecosine.h"
 
 #include <cfloat>
-#include <cmath>
 
 using fp::Ext;
 using fp::Store;
 
 namespace {
 
-constexpr Ext kPi = 3.14159265358979323846264338327950288L;
-constexpr Ext kOneOver180 = 1.0L / 180.0L;
-
 double ToRadians(double degrees) {
-    return Store(Ext{degrees} * kPi * kOneOver180);
+    return Store(Ext{degrees} * fp::kPi * fp::kOneOver180);
 }
 
 // Cosine of the angle between the directions from `at` to `p` and from `at` to `q`.
@@ -29,7 +27,7 @@ double CosineAt(const TVector4& at, const TVector4& p, const TVector4& q) {
 // sqrt(1 - c^2) for a cosine. |c| can exceed 1 only by rounding (at horizontal angles of exactly
 // 90 or 180 after reduction), where the exact value is 0; such a residue counts as 0.
 Ext SineFromCosine(double c) {
-    Ext rest = 1.0L - Ext{c} * c;
+    Ext rest = Ext{1} - Ext{c} * c;
     if (rest < 0 && rest > -64 * DBL_EPSILON) rest = 0;
     return fp::Sqrt(rest);
 }
@@ -46,8 +44,8 @@ void TViewOrientation::SetView(double alfa, double beta) {
     const double b = ToRadians(beta);
 
     // Unit vector towards the viewer; the picture plane D.X = 1 touches the unit sphere at D.
-    const TVector4 D{Store(std::cos(Ext{a}) * std::cos(Ext{b})),
-                     Store(std::sin(Ext{a}) * std::cos(Ext{b})), Store(std::sin(Ext{b})), 0};
+    const TVector4 D{Store(fp::CosExt(a) * fp::CosExt(b)), Store(fp::SinExt(a) * fp::CosExt(b)),
+                     Store(fp::SinExt(b)), 0};
     const TVector4 O{};
     const TVector4 Px{Store(fp::Div(1, D.x)), 0, 0, 0};
     const TVector4 Py{0, Store(fp::Div(1, D.y)), 0, 0};
@@ -63,7 +61,7 @@ void TViewOrientation::SetView(double alfa, double beta) {
     ProjY.h = Store(Ext{c4} * SineFromCosine(c2));
     ProjY.v = Store(Ext{c4} * c2);
     ProjZ.h = 0;
-    ProjZ.v = Store(std::cos(Ext{b}));
+    ProjZ.v = Store(fp::CosExt(b));
 
     if (!(alfa > 90)) return;
     if (alfa >= 270) {

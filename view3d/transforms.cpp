@@ -1,8 +1,7 @@
 #include "transforms.h"
 
 #include "floatfault.h"
-
-#include <cmath>
+#include "sinecosine.h"
 
 void THomogeneous::TransformPoint(TVector4 P, TMatrix4 M, TVector4& R) {
     // P and M are copies, so R may alias the caller's P.
@@ -16,8 +15,8 @@ namespace {
 
 // Rotation in the plane of axes i < j: M[i][i] = M[j][j] = c, M[i][j] = s, M[j][i] = -s.
 TMatrix4 PlaneRotation(int i, int j, double a) {
-    const double c = std::cos(a);
-    const double s = std::sin(a);
+    const double c = fp::Cos(a);
+    const double s = fp::Sin(a);
     TMatrix4 R;
     for (int k = 0; k < 4; ++k) R.M[k][k] = 1.0;
     R.M[i][i] = c;

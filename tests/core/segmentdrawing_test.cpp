@@ -1,3 +1,4 @@
+#include "extconstants.h"
 #include "floatfault.h"
 #include "linerasteriser.h"
 #include "viewstate.h"
@@ -65,7 +66,7 @@ TEST_F(DefaultScene, SegmentABRunsBetweenItsTwoPixels) {
 
 TEST_F(DefaultScene, AxesEndWhereTheControlPanelDrawsThem) {
     // The axis ends are 0.8 times the upper bounds, formed at extended precision.
-    const double end = fp::Store(0.8L * 7.0L);
+    const double end = fp::Store(fp::kFourFifths * 7);
     const TVector4 origin{0, 0, 0, 0};
     EXPECT_EQ(PixelOf(origin), (TPixel{250, 250}));
 

@@ -1,4 +1,5 @@
 #include "floatfault.h"
+#include "sinecosine.h"
 #include "transforms.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ void ExpectMatrix(const TMatrix4& actual, const double (&expected)[4][4]) {
 
 TEST(Rotation, MatricesEntryByEntry) {
     const double a = 0.3;
-    const double c = std::cos(a), s = std::sin(a);
+    const double c = fp::Cos(a), s = fp::Sin(a);
     const double x[4][4] = {{1, 0, 0, 0}, {0, c, s, 0}, {0, -s, c, 0}, {0, 0, 0, 1}};
     const double y[4][4] = {{c, 0, s, 0}, {0, 1, 0, 0}, {-s, 0, c, 0}, {0, 0, 0, 1}};
     const double z[4][4] = {{c, s, 0, 0}, {-s, c, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
@@ -65,7 +66,7 @@ TEST(TransformPoint, PointIsARowVectorOnTheLeft) {
 TEST(TransformPoint, UnitVectorsTimesEachRotation) {
     for (double a : {0.3, RotationStep, -2.0, 3.0}) {
         SCOPED_TRACE(testing::Message() << "a = " << a);
-        const double c = std::cos(a), s = std::sin(a);
+        const double c = fp::Cos(a), s = fp::Sin(a);
         EXPECT_EQ(Times({1, 0, 0, 0}, THomogeneous::RotationZ(a)), (TVector4{c, s, 0, 0}));
         EXPECT_EQ(Times({0, 1, 0, 0}, THomogeneous::RotationX(a)), (TVector4{0, c, s, 0}));
         EXPECT_EQ(Times({1, 0, 0, 0}, THomogeneous::RotationY(a)), (TVector4{c, 0, s, 0}));
@@ -76,7 +77,7 @@ TEST(TransformPoint, UnitVectorsTimesEachRotation) {
 
 TEST(TransformPoint, AxisCoordinateAndWPassUnchanged) {
     const TVector4 p{1.25, -2.5, 3.75, 0.5};
-    const double a = 0.7, c = std::cos(a), s = std::sin(a);
+    const double a = 0.7, c = fp::Cos(a), s = fp::Sin(a);
 
     const TVector4 x = Times(p, THomogeneous::RotationX(a));
     EXPECT_EQ(x.x, p.x);
