@@ -56,6 +56,10 @@ END {
     row("Main-thread busy time during a run at \"max\", share of wall time", f " %",
         "the page idle, its timer ticking at 20 ms", value["busy_share_idle"] " %",
         sprintf("%.2fx", f / value["busy_share_idle"]), "< 5%: " verdict(f < 5))
+    p = value["busy_share_canvas_peer"]
+    row("Main-thread busy time during a run at \"max\", share of wall time", f " %",
+        "a bare canvas page putting one small rectangle every 20 ms", p " %",
+        sprintf("%.2fx", f / p), "-")
 }' "$figures"
 echo
 echo "Fastest of 5 repetitions for the timings; medians of ${BENCH_LOADS:-15} loads and 5 runs in Chromium; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."

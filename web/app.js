@@ -24,6 +24,7 @@
     let beepsHeard = 0;
     let focusAfterFault = null;
     let firstPicture = -1;
+    let dirtyRect = 0;  // four integers in the program's memory: what the last repaints changed
 
     // --- The canvas --------------------------------------------------------------------------
     function frame() {
@@ -37,13 +38,10 @@
 
     // Shows what the program repainted, the fault it reported, the beep it asked for.
     function afterCall() {
-        const rect = program._malloc(16);
-        if (call.takeDirty(rect)) {
-            const [left, top, width, height] = new Int32Array(program.HEAPU8.buffer, rect, 4);
+        if (call.takeDirty(dirtyRect)) {
+            const [left, top, width, height] = new Int32Array(program.HEAPU8.buffer, dirtyRect, 4);
             context.putImageData(frame(), 0, 0, left, top, width, height);
-            if (firstPicture < 0) firstPicture = performance.now();
         }
-        program._free(rect);
         const beeps = call.state(5);
         if (beeps !== beepsHeard) {
             beepsHeard = beeps;
@@ -88,16 +86,13 @@
     function sendFields() {
         for (const name of EDIT_FIELDS) {
             const text = byId(name).value;
-            if (typed[name] !== text) {
-                call.type(name, text);
-                typed[name] = text;
-            }
+            if (typed[name] !== text && call.type(name, text)) typed[name] = text;
         }
     }
 
     function leaveBound(event) {
-        // Moving to another window does not leave the field.
-        if (!document.hasFocus() || call.state(3)) return;
+        // Moving to another window, or to the fault dialog, does not leave the field.
+        if (!document.hasFocus() || faultBox.open || call.state(2) || call.state(3)) return;
         // The fault box, if one opens, gives the focus back to where it was going.
         focusAfterFault = event.relatedTarget;
         sendFields();
@@ -213,6 +208,7 @@
             log: module.cwrap('hb_log', 'string', []),
         };
         call.init();
+        dirtyRect = module._malloc(16);
         for (const name of EDIT_FIELDS) typed[name] = byId(name).defaultValue;
         // White, as the program's surface starts.
         context.putImageData(frame(), 0, 0);

@@ -69,16 +69,31 @@ def busy_share(driver, base, runs):
     shares, idle = [], []
     for _ in range(runs):
         wait_for(lambda: driver.execute_script('return window.hyperboloid.state().runs === 0'), 'idle')
+        # No polling while measuring: each look into the page is work on its main thread.
         busy0, wall0 = task_seconds(), time.monotonic()
         driver.find_element(By.ID, 'Start_Button').click()
+        time.sleep(1.5)  # the run lasts 80 ticks of 20 ms
+        shares.append((task_seconds() - busy0) / (time.monotonic() - wall0))
         wait_for(lambda: driver.execute_script('return window.hyperboloid.state().runs === 0'),
                  'the run')
-        shares.append((task_seconds() - busy0) / (time.monotonic() - wall0))
         busy0, wall0 = task_seconds(), time.monotonic()
-        time.sleep(1.6)
+        time.sleep(1.5)
         idle.append((task_seconds() - busy0) / (time.monotonic() - wall0))
     print(f'busy_share_run_max {100 * statistics.median(shares):.2f} %')
     print(f'busy_share_idle {100 * statistics.median(idle):.2f} %')
+
+    # The floor: a page with no program that only puts one small rectangle a step on its canvas.
+    driver.get(base + '/bench/web/canvas_peer.html')
+    wait_for(lambda: driver.execute_script('return document.body.dataset.ready'), 'the peer')
+    driver.execute_cdp_cmd('Performance.enable', {})
+    peer = []
+    for _ in range(runs):
+        busy0, wall0 = task_seconds(), time.monotonic()
+        driver.execute_script('window.startRun()')
+        time.sleep(1.5)
+        peer.append((task_seconds() - busy0) / (time.monotonic() - wall0))
+        time.sleep(0.3)
+    print(f'busy_share_canvas_peer {100 * statistics.median(peer):.2f} %')
 
 
 def main():

@@ -46,7 +46,7 @@ int main() {
             for (std::int32_t k = 0; k < 500; ++k) {
                 DrawLine(surface, TPixel{0, k}, TPixel{499, 499 - k}, 255, 0, 0);
             }
-            checksum += surface.Row(250)[750];
+            checksum += surface.Row(250)[752];
         },
         5);
     std::printf("drawline_fan_per_pixel %.4f ns\n", fan / (500.0 * 500.0) * 1e9);

@@ -1,11 +1,13 @@
 """The web edition in headless Chromium: the canvas against the native program's picture for the
 same actions, the panel's keyboard use, the fault dialog and Exit."""
+import base64
 import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from harness import PageTest, actions_without_ticks, replay, wait_for
+from pngread import read_png
 
 WHITE = b'\xff\xff\xff\xff' * (500 * 500)
 
@@ -254,6 +256,40 @@ class Exit(PageTest):
         wait_for(lambda: self.driver.execute_script('return performance.now()') > 0, 'the page')
         self.driver.execute_script('return new Promise(r => setTimeout(r, 600))')
         self.assertEqual(self.state()['repaints'], repaints)
+
+
+class HighDensity(PageTest):
+    """At two device pixels per CSS pixel, each surface pixel is a square of four device pixels
+    of exactly its colour: nearest-neighbour, never smoothed."""
+
+    def setUp(self):
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 1000, 'height': 700, 'deviceScaleFactor': 2, 'mobile': False})
+        super().setUp()
+
+    def tearDown(self):
+        super().tearDown()
+        self.driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+
+    def test_each_surface_pixel_is_four_device_pixels(self):
+        self.assertEqual(self.driver.execute_script('return devicePixelRatio'), 2)
+        self.click('Button1')
+        _, expected = replay('setting\n')
+        left, top = self.driver.execute_script('''
+            const c = document.getElementById('Image'), r = c.getBoundingClientRect();
+            return [r.left + c.clientLeft, r.top + c.clientTop];''')
+        shot = self.driver.execute_cdp_cmd('Page.captureScreenshot', {
+            'format': 'png', 'clip': {'x': left, 'y': top, 'width': 500, 'height': 500,
+                                      'scale': 1}})
+        width, height, rows = read_png(base64.b64decode(shot['data']))
+        self.assertEqual((width, height), (1000, 1000))
+        wrong = 0
+        for y in range(1000):
+            row = rows[y]
+            for x in range(1000):
+                k = 4 * ((y // 2) * 500 + x // 2)
+                wrong += row[3 * x:3 * x + 3] != expected[k:k + 3]
+        self.assertEqual(wrong, 0, 'device pixels that are not their surface pixel')
 
 
 class FromDisk(PageTest):
