@@ -15,14 +15,17 @@ cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build "$native" --target web_bench -j "$(nproc)" >&2
 BUILD_TARGETS="web_bench hyperboloid_web" bash "$root/scripts/build-web.sh" "$wasm" >&2
 
-# Alternating, so that a change in the machine's load falls on every build alike.
-"$native/bench/web/web_bench" | sed 's/^/native_/' >>"$figures"
-node "$wasm/bench/web/web_bench.js" | sed 's/^/node_/' >>"$figures"
+# Alternating, so that a change in the machine's load falls on every build alike; the fastest
+# of the rounds counts.
+for _ in 1 2 3; do
+    "$native/bench/web/web_bench" | sed 's/^/native_/' >>"$figures"
+    node "$wasm/bench/web/web_bench.js" | sed 's/^/node_/' >>"$figures"
+done
 /usr/bin/python3 "$root/bench/web/browser_figures.py" "$wasm" "${BENCH_LOADS:-15}" >>"$figures"
 cat "$figures" >&2
 
 awk '
-{ value[$1] = $2 }
+!($1 in value) || $2 + 0 < value[$1] + 0 { value[$1] = $2 }
 function row(what, figure, peer, peerFigure, ratio, goal) {
     printf "| %s | %s | %s | %s | %s | %s |\n", what, figure, peer, peerFigure, ratio, goal
 }
@@ -62,4 +65,4 @@ END {
         sprintf("%.2fx", f / p), "-")
 }' "$figures"
 echo
-echo "Fastest of 5 repetitions for the timings; medians of ${BENCH_LOADS:-15} loads and 5 runs in Chromium; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
+echo "Timings: the fastest of 3 alternating rounds of 5 repetitions (Chromium: one round of 5); medians of ${BENCH_LOADS:-15} loads and 5 runs in Chromium; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
