@@ -180,6 +180,29 @@ class Faults(PageTest):
         self.assertCanvasShows(script + 'setting\nstart x\nanswer\n')
 
 
+    def test_ticks_while_the_dialog_is_open_let_the_run_go_on_at_once(self):
+        self.set_speed(2)
+        self.click('Button1')
+        self.click('Start_Button')
+        self.wait_state(lambda s: s['stepsDone'] >= 3, 'the run to make three steps')
+        self.type_into('EditX2', '-7')
+        self.click('Button1')  # leaving EditX2 first, then equal bounds
+        self.assertEqual(self.dialog_text(), 'Floating point division by zero.')
+        steps = self.state()['stepsDone']
+        self.wait_state(lambda s: s['timerTick'], 'a tick while the dialog is open')
+        self.assertEqual(self.state()['stepsDone'], steps)  # nothing else runs meanwhile
+        self.answer()
+        self.wait_runs_done()
+        log = self.page_actions()
+        self.assertEqual(actions_without_ticks(log), ['setting', 'start z', 'type EditX2 "-7"',
+                                                      'leave', 'setting', 'answer'])
+        lines = log.splitlines()
+        self.assertTrue(lines[lines.index('answer') - 1].startswith('tick'))
+        output = self.assertCanvasShows(log).splitlines()
+        # The answer itself ends the run's wait: a repaint before any further tick.
+        self.assertTrue(output[output.index('> answer') + 1].startswith('repaint'))
+
+
 class Keyboard(PageTest):
     def focused(self):
         return self.driver.switch_to.active_element.get_attribute('id')
