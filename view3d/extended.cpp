@@ -10,7 +10,7 @@ namespace fp {
 
 namespace {
 
-constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr int kMinExponent = -16445; // the unit of the subnormals, and of the smallest normals
 
@@ -35,7 +35,7 @@ void Normalise(TParts& p) {
 }
 
 TExtended Infinity(bool negative) {
-    return TExtended::FromBits(negative ? 0xFFFF : 0x7FFF, kLeadingBit);
+    return TExtended::FromBits(negative ? 0xFFFF : 0x7FFF, kTopBit);
 }
 
 TExtended Zero(bool negative) {
@@ -44,7 +44,7 @@ TExtended Zero(bool negative) {
 
 // The x87's default NaN, "real indefinite".
 TExtended DefaultNaN() {
-    return TExtended::FromBits(0xFFFF, kLeadingBit | kQuietBit);
+    return TExtended::FromBits(0xFFFF, kTopBit | kQuietBit);
 }
 
 // A NaN operand passes through, made quiet.
@@ -54,7 +54,7 @@ TExtended Quiet(TExtended nan) {
 
 } // namespace
 
-TExtended::TExtended(double value) {
+TExtended TExtended::FromOtherDouble(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = bits >> 63 != 0;
@@ -62,13 +62,11 @@ TExtended::TExtended(double value) {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (biased == 0x7FF) {
         // Infinity, or a NaN with its payload in the upper bits as the x87 loads it.
-        *this = fraction == 0 ? Infinity(negative)
-                              : FromBits(negative ? 0xFFFF : 0x7FFF, kLeadingBit | fraction << 11);
-    } else if (biased == 0) {
-        *this = fraction == 0 ? Zero(negative) : FromParts(negative, fraction, -1074);
-    } else {
-        *this = FromParts(negative, fraction | std::uint64_t{1} << 52, biased - 1075);
+        return fraction == 0 ? Infinity(negative)
+                             : FromBits(negative ? 0xFFFF : 0x7FFF, kTopBit | fraction << 11);
     }
+    if (biased == 0) return fraction == 0 ? Zero(negative) : FromParts(negative, fraction, -1074);
+    return FromParts(negative, fraction | std::uint64_t{1} << 52, biased - 1075);
 }
 
 TExtended::TExtended(std::int32_t value) {
@@ -79,7 +77,7 @@ TExtended::TExtended(std::int32_t value) {
     *this = FromParts(value < 0, magnitude, 0);
 }
 
-TExtended::operator double() const {
+double TExtended::ToOtherDouble() const {
     if (IsNaN()) {
         std::uint64_t bits = std::uint64_t{SignBit()} << 63 | std::uint64_t{0x7FF} << 52 |
                              (significand_ >> 11 & ((std::uint64_t{1} << 52) - 1)) |
@@ -93,7 +91,7 @@ TExtended::operator double() const {
     return RoundToDouble(p.negative, p.significand, p.exponent, false);
 }
 
-TExtended operator+(TExtended a, TExtended b) {
+TExtended TExtended::Add(TExtended a, TExtended b) {
     if (a.IsNaN()) return Quiet(a);
     if (b.IsNaN()) return Quiet(b);
     if (a.IsInf() || b.IsInf()) {
@@ -130,7 +128,7 @@ TExtended operator+(TExtended a, TExtended b) {
     return RoundToExtended(x.negative, difference, x.exponent - kGuard, false);
 }
 
-TExtended operator*(TExtended a, TExtended b) {
+TExtended TExtended::Multiply(TExtended a, TExtended b) {
     const bool negative = a.SignBit() != b.SignBit();
     if (a.IsNaN()) return Quiet(a);
     if (b.IsNaN()) return Quiet(b);
@@ -182,7 +180,7 @@ TExtended TExtended::SquareRoot() const {
     constexpr std::uint64_t kMaxRoot = ~std::uint64_t{0};
     const double estimate = std::sqrt(static_cast<double>(radicand));
     std::uint64_t root = estimate >= 0x1p64 ? kMaxRoot : static_cast<std::uint64_t>(estimate);
-    if (root < kLeadingBit) root = kLeadingBit;
+    if (root < kTopBit) root = kTopBit;
     const UInt128 newton = (UInt128{root} + radicand / root) >> 1;
     root = newton > kMaxRoot ? kMaxRoot : static_cast<std::uint64_t>(newton);
     while (UInt128{root} * root > radicand) --root;
@@ -191,7 +189,7 @@ TExtended TExtended::SquareRoot() const {
     // true root lies at or above root + 1/2.
     const bool up = radicand - UInt128{root} * root > root;
     if (!up) return TExtended::FromParts(false, root, exponent);
-    if (root == kMaxRoot) return TExtended::FromParts(false, kLeadingBit, exponent + 1);
+    if (root == kMaxRoot) return TExtended::FromParts(false, kTopBit, exponent + 1);
     return TExtended::FromParts(false, root + 1, exponent);
 }
 

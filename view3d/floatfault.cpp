@@ -38,13 +38,6 @@ Ext ToExt(TExtended value) {
 #endif
 }
 
-double Store(TExtended value) {
-    if (value.IsNaN()) throw EFloatFault(EFloatFault::TKind::InvalidOperation);
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored)) throw EFloatFault(EFloatFault::TKind::Overflow);
-    return stored;
-}
-
 TExtended Div(TExtended a, TExtended b) {
     if (b.IsZero()) {
         throw EFloatFault(a.IsZero() || a.IsNaN() ? EFloatFault::TKind::InvalidOperation

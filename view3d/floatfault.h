@@ -5,6 +5,7 @@
 #include "extended.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -50,7 +51,15 @@ constexpr Ext ExtConstant(std::uint64_t significand, int exponent) {
 Ext ToExt(TExtended value);
 
 // Rounds to the nearest double, ties to even; a result beyond the double range is an overflow.
-double Store(TExtended value);
+inline double Store(TExtended value) {
+    const double stored = static_cast<double>(value);
+    // Only a NaN gives a NaN, and only an infinity or an overflow an infinity.
+    if (!std::isfinite(stored)) {
+        throw EFloatFault(std::isnan(stored) ? EFloatFault::TKind::InvalidOperation
+                                             : EFloatFault::TKind::Overflow);
+    }
+    return stored;
+}
 // a / b in extended precision; x/0 is a division by zero, 0/0 an invalid operation.
 TExtended Div(TExtended a, TExtended b);
 // Square root; a negative argument is an invalid operation.

@@ -2,7 +2,7 @@
 // reduction by pi/2 for any double, then series in 128-bit fixed point), so that every target gives
 // the same bits: the C libraries of the desktop and of WebAssembly differ in their last bits, and
 // WebAssembly has no extended-precision sine at all. The results are the exact values correctly
-// rounded, unless an exact value lies within about 2^-120 of it of a rounding boundary.
+// rounded, unless the exact value lies within about 2^-120 (relative) of a rounding boundary.
 #pragma once
 
 #include "floatfault.h"

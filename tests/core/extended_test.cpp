@@ -377,6 +377,54 @@ TEST(ExtendedAgainstX87, ArithmeticOnMillionsOfOperands) {
     EXPECT_EQ(failures, 0);
 }
 
+TEST(ExtendedAgainstX87, EveryPairOfSpecialOperands) {
+    // Signed zeros, infinities, a NaN, subnormals, the ends of the normal range and ordinary
+    // values: 0/0, x/0, inf - inf, 0 * inf, sqrt of negatives and the signs of zero results among
+    // them.
+    const long double specials[] = {0.0L,
+                                    -0.0L,
+                                    HUGE_VALL,
+                                    -HUGE_VALL,
+                                    std::nanl(""),
+                                    1.0L,
+                                    -1.0L,
+                                    3.0L,
+                                    -0.75L,
+                                    0x1p-16445L,
+                                    -0x1p-16445L,
+                                    0x1.8p-16440L,
+                                    0x1p-16382L,
+                                    -0x1.fffffffffffffffep-16383L,
+                                    0x1.fffffffffffffffep16383L,
+                                    -0x1.fffffffffffffffep16383L,
+                                    0x1p16383L,
+                                    0x1p-1074L,
+                                    0x1.fffffffffffffp1023L};
+    int failures = 0;
+    auto check = [&](const char* op, TExtended actual, long double expected, long double a,
+                     long double b) {
+        if (SameAsHardware(actual, expected)) return;
+        ++failures;
+        ADD_FAILURE() << std::hexfloat << a << " " << op << " " << b << ": "
+                      << SameAsHardware(actual, expected).message();
+    };
+    for (long double a : specials) {
+        const TExtended x = FromLongDouble(a);
+        check("sqrt", x.SquareRoot(), std::sqrt(a), a, 0);
+        check("neg", -x, -a, a, 0);
+        for (long double b : specials) {
+            const TExtended y = FromLongDouble(b);
+            check("+", x + y, a + b, a, b);
+            check("-", x - y, a - b, a, b);
+            check("*", x * y, a * b, a, b);
+            check("/", x / y, a / b, a, b);
+            EXPECT_EQ(x < y, a < b) << std::hexfloat << a << " < " << b;
+            EXPECT_EQ(x == y, a == b) << std::hexfloat << a << " == " << b;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST(ExtendedAgainstX87, OperationsOnDoublesAsTheCoreMakesThem) {
     // The core's own pattern: doubles in, products and sums in extended, a double out.
     TOperands operands(77);
