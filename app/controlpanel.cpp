@@ -1,6 +1,7 @@
 #include "controlpanel.h"
 
 #include "draw3d.h"
+#include "ending.h"
 #include "faultreport.h"
 #include "halt.h"
 #include "numberfield.h"
@@ -223,12 +224,16 @@ void DrawAxes() {
 
 void TControl_Panel::Hyperboloid(QObject*) {
     // Each Start during a run nests inside that run's wait; past the bound a Start does nothing.
-    if (runningRuns_ >= kMaxNestedRuns) {
+    // Once the program is ending, a new run would only put the end off.
+    if (runningRuns_ >= kMaxNestedRuns || EndRequested()) {
         QApplication::beep();
         return;
     }
     ++runningRuns_;
-    RunHandler([] { TurnSegment(WaitForTick); });
+    {
+        const TEndingHold hold;
+        RunHandler([] { TurnSegment(WaitForTick); });
+    }
     --runningRuns_;
 }
 

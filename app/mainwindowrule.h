@@ -16,6 +16,8 @@ class TMainWindowRule : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Closed();
+
     QWidget* mainWindow_;
     std::vector<QPointer<QWidget>> minimisedWithIt_;
 };
