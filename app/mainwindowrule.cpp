@@ -7,7 +7,8 @@
 #include <QEvent>
 
 TMainWindowRule::TMainWindowRule(QWidget* mainWindow)
-    : QObject(mainWindow), mainWindow_(mainWindow) {
+    : QObject(mainWindow), mainWindow_(mainWindow),
+      destroyWatch_(mainWindow, [this] { Closed(); }) {
     mainWindow->installEventFilter(this);
 }
 
