@@ -16,11 +16,14 @@
 #define HEAP_FROM_ASAN 1
 #endif
 #endif
-#ifdef HEAP_FROM_ASAN
-#include <sanitizer/allocator_interface.h>
-#endif
 
+#include <cstddef>
 #include <cstdint>
+
+#ifdef HEAP_FROM_ASAN
+// The sanitizer's runtime has it; GCC ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
