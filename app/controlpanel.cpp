@@ -1,8 +1,10 @@
 #include "controlpanel.h"
 
 #include "draw3d.h"
+#include "ending.h"
 #include "faultreport.h"
 #include "halt.h"
+#include "numberfield.h"
 #include "scene.h"
 #include "surfaceimage.h"
 
@@ -99,6 +101,11 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     EditY1 = NewEdit(this, "EditY1", "-7", 195, 52, 40);
     EditY2 = NewEdit(this, "EditY2", "7", 241, 52, 39);
     EditY2->setEnabled(false); // computed from the other bounds
+    // EditY2 is left unbounded: it shows whatever Y2 comes to, and Setting reads it back.
+    for (QLineEdit* field : {EditA1, EditA2, EditA3, EditB1, EditB2, EditB3, EditAlfa, EditBeta,
+                             EditX1, EditX2, EditY1}) {
+        BoundNumberField(field);
+    }
     Exit_Button = NewButton<QPushButton>(this, "Exit_Button", "Exit", 241, 130, 46, 20);
     RadioRotX = NewButton<QRadioButton>(this, "RadioRotX", "Rot. round x", 143, 91, 92, 14);
     RadioRotY = NewButton<QRadioButton>(this, "RadioRotY", "Rot round y", 143, 111, 92, 13);
@@ -217,12 +224,16 @@ void DrawAxes() {
 
 void TControl_Panel::Hyperboloid(QObject*) {
     // Each Start during a run nests inside that run's wait; past the bound a Start does nothing.
-    if (runningRuns_ >= kMaxNestedRuns) {
+    // Once the program is ending, a new run would only put the end off.
+    if (runningRuns_ >= kMaxNestedRuns || EndRequested()) {
         QApplication::beep();
         return;
     }
     ++runningRuns_;
-    RunHandler([] { TurnSegment(WaitForTick); });
+    {
+        const TEndingHold hold;
+        RunHandler([] { TurnSegment(WaitForTick); });
+    }
     --runningRuns_;
 }
 

@@ -1,5 +1,7 @@
 #include "faultreport.h"
 
+#include "controlpanel.h"
+#include "ending.h"
 #include "floatfault.h"
 
 #include <QCoreApplication>
@@ -9,16 +11,21 @@
 
 namespace {
 
-void ShowErrorBox(const QString& message) {
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
-}
-
 TFaultSink& Sink() {
     static TFaultSink sink = ShowErrorBox;
     return sink;
 }
 
 } // namespace
+
+void ShowErrorBox(const QString& message) {
+    // Qt drops a close of a window that an application-modal box blocks.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok, Control_Panel);
+    box.setWindowModality(Qt::WindowModal);
+    const TEndingHold hold;
+    box.exec();
+}
 
 TFaultSink SetFaultSink(TFaultSink sink) {
     return std::exchange(Sink(), std::move(sink));

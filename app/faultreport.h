@@ -8,9 +8,14 @@
 
 using TFaultSink = std::function<void(const QString& message)>;
 
-// The sink receives the fault's text followed by a full stop; the default shows a critical
-// message box captioned with the application's name. Returns the previous sink.
+// The sink receives the fault's text followed by a full stop; the default is ShowErrorBox.
+// Returns the previous sink.
 TFaultSink SetFaultSink(TFaultSink sink);
+
+// The standard error box: a critical message box captioned with the application's name, modal to
+// the control panel. The view window stays free, so that closing it while the box is open is not
+// lost; the program ends only after the box has been answered.
+void ShowErrorBox(const QString& message);
 
 // Runs a handler's body; a fault ends it there and is reported. What it did before stays done.
 void RunHandler(const std::function<void()>& body);

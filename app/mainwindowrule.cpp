@@ -1,21 +1,32 @@
 #include "mainwindowrule.h"
 
+#include "ending.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 
 TMainWindowRule::TMainWindowRule(QWidget* mainWindow)
-    : QObject(mainWindow), mainWindow_(mainWindow) {
+    : QObject(mainWindow), mainWindow_(mainWindow),
+      destroyWatch_(mainWindow, [this] { Closed(); }) {
     mainWindow->installEventFilter(this);
+}
+
+void TMainWindowRule::Closed() {
+    if (!RequestEnd()) return;
+    // The end waits for the runs or an error box, possibly minutes at the slowest pace: say so.
+    mainWindow_->setWindowTitle(mainWindow_->windowTitle() + QStringLiteral(" (closing)"));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowType() == Qt::Window) window->setCursor(Qt::BusyCursor);
+    }
 }
 
 bool TMainWindowRule::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mainWindow_) return false;
     if (event->type() == QEvent::Close) {
-        // exit() rather than quit(): quit() would close the other windows first, and the
-        // request must wait until any running handler has returned to the event loop.
+        // The window stays on the screen until the program ends.
         event->ignore();
-        QCoreApplication::exit(0);
+        Closed();
         return true;
     }
     if (event->type() == QEvent::WindowStateChange) {

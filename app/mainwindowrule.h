@@ -1,6 +1,9 @@
 // The application's main window: closing it ends the program once control is back in the event
 // loop (the window stays until then), and minimising it minimises every other window with it.
+// A main window that another program destroys counts as closed.
 #pragma once
+
+#include "nativedestroywatch.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,6 +19,9 @@ class TMainWindowRule : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Closed();
+
     QWidget* mainWindow_;
     std::vector<QPointer<QWidget>> minimisedWithIt_;
+    TNativeDestroyWatch destroyWatch_;
 };

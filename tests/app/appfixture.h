@@ -4,6 +4,7 @@
 
 #include "controlpanel.h"
 #include "draw3d.h"
+#include "ending.h"
 #include "faultreport.h"
 #include "halt.h"
 #include "pixelsurface.h"
@@ -37,6 +38,7 @@ class TAppFixture {
         Alfa = 0;
         Beta = 0;
         TimerTick = false;
+        ForgetEndRequest(); // each test starts the program afresh
         CreateWindows();
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D));
         QVERIFY(QTest::qWaitForWindowExposed(Control_Panel));

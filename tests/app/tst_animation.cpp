@@ -4,8 +4,8 @@
 
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QScreen>
+#include <QSlider>
 #include <QTimer>
 #include <QtTest>
 
@@ -248,6 +248,30 @@ class TestAnimation : public QObject {
         QCOMPARE(refused, 1);
         QCOMPARE(Control_Panel->RunningRuns(), 0);
         QCOMPARE(app.faults.size(), TControl_Panel::kMaxNestedRuns);
+    }
+
+    void aBadSettingDuringNestedRunsFailsEveryRunToo() {
+        Control_Panel->SettingCP(nullptr);
+        bool settingDone = false;
+        TPaintWatch paints(Draw3D->Image);
+        // Runs nest to the bound; then a Setting whose segment has no 32-bit pixel. Each run turns
+        // that segment at its next step and fails there.
+        paints.afterPaint = [&](int) {
+            if (Control_Panel->RunningRuns() < TControl_Panel::kMaxNestedRuns) {
+                QTimer::singleShot(0, Control_Panel, [] { Control_Panel->Hyperboloid(nullptr); });
+            } else if (!settingDone) {
+                settingDone = true;
+                QTimer::singleShot(0, Control_Panel, [] {
+                    Type(Control_Panel->EditA1, QStringLiteral("1e15"));
+                    QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+                });
+            }
+        };
+        Control_Panel->Hyperboloid(nullptr);
+        QVERIFY(settingDone);
+        QCOMPARE(Control_Panel->RunningRuns(), 0);
+        QCOMPARE(app.faults, QStringList(TControl_Panel::kMaxNestedRuns + 1,
+                                         QStringLiteral("Invalid floating point operation.")));
     }
 };
 

@@ -1,9 +1,49 @@
 // The two windows: which one ends the program, minimising together, and Exit.
 #include "appfixture.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the real error boxes that come up while the event loop runs. When a box is first seen,
+// `onShown` runs with its number (from 1); the box is answered at the next look, so that what
+// `onShown` did has been handled by then.
+class TBoxAnswerer {
+  public:
+    QStringList texts;
+    int answered = 0;
+    std::function<void(int)> onShown;
+
+    TBoxAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Look(); });
+        timer_.start(10);
+    }
+
+  private:
+    void Look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (box != current_) {
+            current_ = box;
+            texts << box->text();
+            if (onShown) onShown(int(texts.size()));
+            return;
+        }
+        ++answered;
+        current_ = nullptr;
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer timer_;
+    QMessageBox* current_ = nullptr;
+};
+
+} // namespace
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -48,6 +88,90 @@ class TestWindows : public QObject {
         QTimer::singleShot(0, [] { Control_Panel->Hyperboloid(nullptr); });
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(paints.count, 80);
+    }
+
+    void afterTheCloseTheRunsGoOnAndStartDoesNothing() {
+        Control_Panel->SettingCP(nullptr);
+        TPaintWatch paints(Draw3D->Image);
+        QString title;
+        std::vector<Qt::CursorShape> cursors;
+        int runsAtRefusedStart = -1;
+        paints.afterPaint = [&](int count) {
+            if (count == 3) {
+                QTimer::singleShot(0, Control_Panel, [] {
+                    QTest::mouseClick(Control_Panel->Start_Button, Qt::LeftButton);
+                });
+            }
+            // In the nested run.
+            if (count == 20) Draw3D->close();
+            if (count == 21) {
+                title = Draw3D->windowTitle();
+                for (QWidget* widget :
+                     {static_cast<QWidget*>(Draw3D), static_cast<QWidget*>(Draw3D->Image),
+                      static_cast<QWidget*>(Control_Panel)}) {
+                    cursors.push_back(widget->cursor().shape());
+                }
+                QTimer::singleShot(0, Control_Panel, [&] {
+                    QTest::mouseClick(Control_Panel->Start_Button, Qt::LeftButton);
+                    runsAtRefusedStart = Control_Panel->RunningRuns();
+                });
+            }
+        };
+        QTimer::singleShot(0, Control_Panel, [] { Control_Panel->Hyperboloid(nullptr); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(title, QStringLiteral("Rotational Hyperboloid (closing)"));
+        QCOMPARE(cursors, std::vector<Qt::CursorShape>(3, Qt::BusyCursor));
+        QCOMPARE(runsAtRefusedStart, 2);
+        // Both runs went on to their 80th step and no third one began: 80 and 80 steps, less the
+        // outer run's repaint right after the nested run, which has nothing new.
+        QCOMPARE(paints.count, 159);
+        QCOMPARE(Control_Panel->RunningRuns(), 0);
+        QVERIFY(Draw3D->isVisible());
+    }
+
+    void aFaultAfterTheCloseIsShownBeforeTheEnd() {
+        SetFaultSink(ShowErrorBox);
+        Control_Panel->SettingCP(nullptr);
+        TPaintWatch paints(Draw3D->Image);
+        paints.afterPaint = [](int count) {
+            if (count == 5) Draw3D->close();
+            // A Setting whose segment has no 32-bit pixel: it fails, and so does the run's next
+            // step, which turns that segment.
+            if (count == 10) {
+                QTimer::singleShot(0, Control_Panel, [] {
+                    Type(Control_Panel->EditA1, QStringLiteral("1e15"));
+                    QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+                });
+            }
+        };
+        TBoxAnswerer boxes;
+        QTimer::singleShot(0, Control_Panel, [] { Control_Panel->Hyperboloid(nullptr); });
+        QCOMPARE(QApplication::exec(), 0);
+        const QString fault = QStringLiteral("Invalid floating point operation.");
+        QCOMPARE(boxes.texts, QStringList({fault, fault}));
+        QCOMPARE(boxes.answered, 2);
+        // The run repainted step 11 (the Setting's white picture with its axes) and failed in
+        // step 12.
+        QCOMPARE(paints.count, 11);
+        QCOMPARE(Control_Panel->RunningRuns(), 0);
+    }
+
+    void aCloseWhileAnErrorBoxIsOpenEndsAfterTheAnswer() {
+        SetFaultSink(ShowErrorBox);
+        Type(Control_Panel->EditX2, QStringLiteral("-7"));
+        TBoxAnswerer boxes;
+        QString titleWhileOpen;
+        boxes.onShown = [&](int) {
+            Draw3D->close();
+            titleWhileOpen = Draw3D->windowTitle();
+        };
+        QTimer::singleShot(0, Control_Panel,
+                           [] { QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(boxes.texts, QStringList{"Floating point division by zero."});
+        // Answered by the user, not taken away by the end.
+        QCOMPARE(boxes.answered, 1);
+        QCOMPARE(titleWhileOpen, QStringLiteral("Rotational Hyperboloid (closing)"));
     }
 
     void minimisingTheViewMinimisesThePanelToo() {

@@ -1,0 +1,72 @@
+#include "startupmessages.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::vector<TStartupMessage> heldMessages;
+
+bool Shown(QtMsgType type) {
+    return type != QtDebugMsg && type != QtInfoMsg;
+}
+
+// Qt's advice for a failed platform plugin is to reinstall the program, which does not help where
+// the display is the cause.
+bool DisplayIsTheCause(const TStartupMessage& message) {
+    return message.category == QLatin1String("qt.qpa.xcb") &&
+           message.text.startsWith(QLatin1String("could not connect to display"));
+}
+
+} // namespace
+
+QStringList StartupFailureLines(const QString& program, const std::vector<TStartupMessage>& held,
+                                const QString& fatal, const QString& display) {
+    const QString prefix = program + QLatin1String(": ");
+    for (const TStartupMessage& message : held) {
+        if (!DisplayIsTheCause(message)) continue;
+        QString hint = QStringLiteral("no display could be reached ");
+        if (display.isNull()) {
+            hint += QLatin1String("(DISPLAY is not set)");
+        } else if (display.isEmpty()) {
+            hint += QLatin1String("(DISPLAY is empty)");
+        } else {
+            hint += QStringLiteral("(is DISPLAY=%1 a running X server?)").arg(display);
+        }
+        return {prefix + message.text.trimmed() + QLatin1String(": ") + hint};
+    }
+    QStringList lines;
+    const auto add = [&](const QString& text) {
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) lines << prefix + line.trimmed();
+        }
+    };
+    for (const TStartupMessage& message : held) {
+        if (Shown(message.type)) add(message.text);
+    }
+    add(fatal);
+    return lines;
+}
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QString::fromLatin1(context.category), text});
+        return;
+    }
+    const QString display =
+        qEnvironmentVariableIsSet("DISPLAY") ? qEnvironmentVariable("DISPLAY") : QString();
+    const QStringList lines = StartupFailureLines(
+        QString::fromLocal8Bit(program_invocation_short_name), heldMessages, text, display);
+    for (const QString& line : lines) std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+void ReleaseStartupMessages() {
+    qInstallMessageHandler(nullptr);
+    for (const TStartupMessage& message : heldMessages) {
+        if (Shown(message.type)) std::fprintf(stderr, "%s\n", qPrintable(message.text));
+    }
+    heldMessages.clear();
+}

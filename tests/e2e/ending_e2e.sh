@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# End to end: how the real program ends once its picture window is closed, under Xvfb. There is no
+# window manager; `wmclient close` sends what a title bar's close button sends, and
+# `xdotool windowclose` destroys a window outright, as another program could. Every wait polls for
+# the state it waits for.
+# Usage: ending_e2e.sh PROGRAM WMCLIENT OUTPUT_DIR [CASE...]   (every case when none is named)
+set -euo pipefail
+program=$1
+wmclient=$2
+out=$3
+shift 3
+cases=("$@")
+mkdir -p "$out"
+
+panel_x=8 panel_y=108
+view_x=380 view_y=110
+title='Rotational Hyperboloid'
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+app=
+cleanup() {
+    [[ -n $app ]] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [[ -s $displayfile ]] && break; sleep 0.05; done
+[[ -s $displayfile ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$displayfile")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# within SECONDS COMMAND...: true as soon as COMMAND succeeds, false if it has not after SECONDS.
+within() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+running() { kill -0 "$app" 2>/dev/null; }
+ended() { ! running; }
+named() { [[ $(xdotool getwindowname "$view" 2>/dev/null) == "$1" ]]; }
+visible_window() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null; }
+# A visible, named window of the program other than its two: the error box.
+box() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$app" --name '' 2>/dev/null); do
+        [[ $w != "$view" && $w != "$panel" && -n $(xdotool getwindowname "$w" 2>/dev/null) ]] &&
+            { echo "$w"; return 0; }
+    done
+    return 1
+}
+box_shown() { box >/dev/null; }
+answer_box() {
+    local b
+    b=$(box) || fail "$1: no error box to answer"
+    xdotool windowfocus "$b"
+    xdotool key Return # to the focus: Qt takes no key that was sent to a window directly
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+click_button() { click $((panel_x + $1 + 23)) $((panel_y + $2 + 10)); } # left, top of the button
+setting() { click_button 241 78; }
+start() { click_button 241 104; }
+type_field() { # left, top of the field, text
+    click $((panel_x + $1 + 15)) $((panel_y + $2 + 10))
+    xdotool key ctrl+a
+    xdotool type -- "$3"
+}
+slowest() { # the speed bar to "min", with the keyboard
+    click $((panel_x + 289 + 16)) $((panel_y + 26 + 60))
+    xdotool key --repeat 12 Down
+}
+pointer_over_view() { xdotool mousemove $((view_x + 250)) $((view_y + 250)); }
+pointer_over_panel() { xdotool mousemove $((panel_x + 100)) $((panel_y + 10)); }
+cursor() { "$wmclient" cursor; }
+shot() { import -window root "$1"; }
+red_pixels() { # on the shown part of the surface
+    convert "$1" -crop "499x499+$((view_x + 1))+$((view_y + 1))" +repage -fill black \
+        +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+start_program() {
+    "$program" &
+    app=$!
+    view=$(within 30 visible_window "^$title\$" && visible_window "^$title\$") ||
+        fail "$1: the view window did not appear"
+    panel=$(within 30 visible_window '^Control panel$' && visible_window '^Control panel$') ||
+        fail "$1: the control panel did not appear"
+}
+expect_end() { # what, seconds: the program ends within that time, with exit code 0
+    within "$2" ended || fail "$1: the program did not end"
+    local status=0
+    wait "$app" || status=$?
+    app=
+    [[ $status == 0 ]] || fail "$1: exit code $status"
+}
+
+# 1. A fault after the view was closed during a run shows its box; the program ends once the box
+#    has been answered. A = B = (9e7, 0, 0) turned about z comes to a pixel beyond 32 bits.
+fault_after_close() {
+    start_program "fault after the close"
+    for field in "33 26 9e7" "78 26 0" "124 26 0" "33 52 9e7" "78 52 0" "124 52 0"; do
+        type_field $field
+    done
+    setting
+    slowest
+    start
+    "$wmclient" close "$view"
+    within 30 box_shown ||
+        fail "fault after the close: no error box (the program is $(running && echo running || echo gone))"
+    running || fail "fault after the close: the program ended with its error box"
+    named "$title (closing)" || fail "fault after the close: the close was not taken"
+    answer_box "fault after the close"
+    expect_end "fault after the close" 10
+}
+
+# 2. A close of the view while an error box is open is kept; the end comes with the answer.
+close_during_box() {
+    start_program "close during a box"
+    type_field 241 26 -7 # equal x bounds
+    setting
+    within 10 box_shown || fail "close during a box: no error box"
+    "$wmclient" close "$view"
+    within 10 named "$title (closing)" || fail "close during a box: the close was lost"
+    box_shown && running || fail "close during a box: the box did not wait for its answer"
+    answer_box "close during a box"
+    expect_end "close during a box" 10
+}
+
+# 3. Closing the view during a run: the run goes on to its end, the program says it is ending, and
+#    Start does nothing more. At "min" a run takes 16 s; each Start obeyed would add 16 s.
+close_during_run() {
+    start_program "close during a run"
+    setting
+    # The pointer's shape: the bare screen's, then the program's usual one.
+    xdotool mousemove 1000 700
+    bare=$(cursor)
+    pointer_over_view
+    set_by_program() { [[ $(cursor) != "$bare" ]]; }
+    within 10 set_by_program || fail "close during a run: no pointer of the program's own"
+    usual=$(cursor)
+    slowest
+    started=${EPOCHREALTIME/./}
+    start
+    "$wmclient" close "$view"
+    within 10 named "$title (closing)" || fail "close during a run: no note in the title"
+    # The busy pointer is animated, so its frames differ; the usual one is gone over both windows.
+    changed() { [[ $(cursor) != "$usual" && $(cursor) != "$bare" ]]; }
+    pointer_over_view
+    within 10 changed || fail "close during a run: the pointer over the view did not change"
+    pointer_over_panel
+    within 10 changed || fail "close during a run: the pointer over the panel did not change"
+    for _ in 1 2 3; do start; done
+    shot "$out/closing-1.png"
+    sleep 2 # an interval to compare the picture across, not a wait for a state
+    running || fail "close during a run: the program did not wait for the run"
+    shot "$out/closing-2.png"
+    red1=$(red_pixels "$out/closing-1.png")
+    red2=$(red_pixels "$out/closing-2.png")
+    ((red2 > red1)) || fail "close during a run: the run did not go on ($red1, then $red2 red pixels)"
+    expect_end "close during a run" 60
+    elapsed=$(((${EPOCHREALTIME/./} - started) / 1000000))
+    ((elapsed < 30)) || fail "close during a run: ended only after $elapsed s: a Start was obeyed"
+}
+
+# 4. The view destroyed by another program counts as a close: at once without a run...
+destroyed() {
+    start_program "destroyed"
+    xdotool windowclose "$view"
+    expect_end "destroyed" 10
+
+    # ...and after the run with one.
+    start_program "destroyed during a run"
+    setting
+    slowest
+    start
+    xdotool windowclose "$view"
+    sleep 2 # as above: the run has 14 s to go
+    running || fail "destroyed during a run: the program did not wait for the run"
+    expect_end "destroyed during a run" 60
+}
+
+for name in fault_after_close close_during_box close_during_run destroyed; do
+    if ((${#cases[@]} == 0)) || [[ " ${cases[*]} " == *" $name "* ]]; then "$name"; fi
+done
+echo "ending end-to-end: all checks passed"
