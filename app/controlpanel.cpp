@@ -3,6 +3,7 @@
 #include "draw3d.h"
 #include "faultreport.h"
 #include "halt.h"
+#include "outersizerule.h"
 #include "scene.h"
 #include "surfaceimage.h"
 
@@ -73,9 +74,10 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
     setWindowTitle(QStringLiteral("Control panel"));
     setFont(PanelFont(10));
-    // An outer size of 366 by 185 less a usual frame; every control stays inside.
+    // 366 by 185 with the frame; until the frame is known, the client area of a usual one.
     resize(358, 154);
     move(8, 108);
+    new TOuterSizeRule(this, QSize(366, 185), QSize(358, 154));
 
     // In tab order.
     Start_Button = NewButton<QPushButton>(this, "Start_Button", "Start", 241, 104, 46, 20);
