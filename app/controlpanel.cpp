@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+
 TControl_Panel* Control_Panel = nullptr;
 double Alfa = 0;
 double Beta = 0;
@@ -24,9 +26,12 @@ bool TimerTick = false;
 
 namespace {
 
+// The panel's width at its smallest; no control reaches beyond it.
+constexpr int kClientFloorWidth = 358;
+
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where that face is missing
+    font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where neither face is there
     font.setPixelSize(pixelHeight);
     return font;
 }
@@ -46,15 +51,13 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, int left
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
                  int width) {
+    const QFont font = PanelFont(15);
+    // Where the face sets a caption wider than the original did, the label grows rightwards, as
+    // far as the panel allows, so that the caption stays whole at the one size of every label.
+    const int captionWidth = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
+    width = std::clamp(captionWidth, width, std::max(width, kClientFloorWidth - left));
     auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), left, top, width, 20);
     label->setObjectName(QString::fromLatin1(name));
-    // Where the desktop's substitute face is wider than the original, the caption would be cut
-    // off; a smaller size keeps it whole within its place.
-    QFont font = PanelFont(15);
-    while (font.pixelSize() > 8 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
     label->setFont(font);
     return label;
 }
@@ -73,6 +76,9 @@ TButton* NewButton(QWidget* parent, const char* name, const char* caption, int l
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
     setWindowTitle(QStringLiteral("Control panel"));
+    // Of the faces a Debian desktop offers, this one sets the captions closest to the widths the
+    // original face gave them.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setFont(PanelFont(10));
     // 366 by 185 with the frame; until the frame is known, the client area of a usual one.
     resize(358, 154);
