@@ -197,6 +197,8 @@ void TControl_Panel::SetY2(QObject*) {
     RunHandler([this] {
         const QString text = QString::fromStdString(scene::SetY2(*Draw3D, FieldTexts()));
         EditY2->setText(text);
+        // From its start, as fields show a text set from outside: a minus sign stays in view.
+        EditY2->setCursorPosition(0);
         EditY2->setVisible(true);
     });
 }

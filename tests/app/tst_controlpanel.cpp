@@ -272,6 +272,26 @@ class TestControlPanel : public QObject {
         QVERIFY(app.faults.isEmpty());
     }
 
+    void theUpperBoundShowsTheStartOfItsText() {
+        Type(Control_Panel->EditY1, QStringLiteral("-124.5"));
+        Leave(Control_Panel->EditY1);
+        QLineEdit* field = Control_Panel->EditY2;
+        QCOMPARE(field->text(), QStringLiteral("-110.50"));
+        QCOMPARE(field->cursorPosition(), 0);
+        // Two fields like it, one scrolled to the start of the text and one to its end: the text is
+        // wider than the field, and the field shows its start, minus sign included.
+        const auto twin = [&](int cursor) {
+            QLineEdit edit(field->text(), Control_Panel);
+            edit.setGeometry(field->geometry());
+            edit.setEnabled(false);
+            edit.setCursorPosition(cursor);
+            return edit.grab().toImage();
+        };
+        const QImage fromStart = twin(0);
+        QVERIFY(fromStart != twin(int(field->text().size())));
+        QCOMPARE(field->grab().toImage(), fromStart);
+    }
+
     void everyBoundRecomputesEvenWithoutAChange() {
         for (QLineEdit* bound :
              {Control_Panel->EditX1, Control_Panel->EditX2, Control_Panel->EditY1}) {
