@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +158,11 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     // SetY2 must run every time the focus leaves a bound, changed or not, so watch the focus
     // itself.
     for (QLineEdit* bound : {EditX1, EditX2, EditY1}) bound->installEventFilter(this);
+    // Enter presses a focused push button, as on the desktops the program comes from; Qt's own
+    // push buttons take only Space outside dialogs.
+    for (QPushButton* button : {Start_Button, Button1, Exit_Button}) {
+        button->installEventFilter(this);
+    }
 
     Control_Panel = this;
     Timer1->start();
@@ -164,6 +170,16 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == Start_Button || watched == Button1 || watched == Exit_Button)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // A held key presses once, as a held Space does.
+            if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut &&
         (watched == EditX1 || watched == EditX2 || watched == EditY1)) {
         // Moving to another window, a menu or a popup does not leave the field.
