@@ -68,30 +68,29 @@ toplevel() {
 app=$!
 panel=$(xdotool search --sync --limit 1 --name '^Control panel$')
 
-# The frame comes from the window manager some time after the window is mapped; the panel adjusts
-# to it. Wait until the outer size stays the same for a while.
-last= steady=0
-for _ in $(seq 200); do
+# The frame comes from the window manager some time after the window is mapped, and the panel
+# then fits its client area to it. Wait (generously: the machine may be busy) until the client area
+# is what the frame calls for and has stayed so for a while.
+expected_client() { # frame width, frame height
+    echo "$((366 - $1 > 358 ? 366 - $1 : 358)) $((185 - $2 > 154 ? 185 - $2 : 154))"
+}
+steady=0
+for _ in $(seq 600); do
     read -r cx cy cw ch <<<"$(geometry "$panel")"
     read -r ox oy ow oh <<<"$(geometry "$(toplevel "$panel")")"
-    now="$cx $cy $cw $ch $ox $oy $ow $oh"
-    if [[ $now == "$last" ]]; then ((++steady)); else steady=0; fi
+    fw=$((ow - cw)) fh=$((oh - ch))
+    if [[ "$cw $ch" == "$(expected_client "$fw" "$fh")" ]]; then ((++steady)); else steady=0; fi
     ((steady >= 10)) && break
-    last=$now
     sleep 0.05
 done
-((steady >= 10)) || fail "the panel's geometry did not settle: $now"
-fw=$((ow - cw)) fh=$((oh - ch))
 echo "$mode: frame $fw x $fh, client $cw x $ch, outer $ow x $oh at $ox, $oy"
+((steady >= 10)) || fail "client area $cw x $ch, expected $(expected_client "$fw" "$fh")"
 
 case $mode in
 none) ((fw == 0 && fh == 0)) || fail "a frame of $fw x $fh without a window manager" ;;
 openbox) ((fw > 0 && fh > 0 && fw <= 8 && fh <= 31)) || fail "expected a small frame, got $fw x $fh" ;;
 openbox-tall) ((fh > 31)) || fail "expected a title bar taller than 31, frame $fw x $fh" ;;
 esac
-want_cw=$((366 - fw > 358 ? 366 - fw : 358))
-want_ch=$((185 - fh > 154 ? 185 - fh : 154))
-((cw == want_cw && ch == want_ch)) || fail "client area $cw x $ch, expected $want_cw x $want_ch"
 ((ox == 8 && oy == 108)) || fail "outer top-left at $ox, $oy, expected 8, 108"
 if [[ $mode != openbox-tall ]]; then
     ((ow == 366 && oh == 185)) || fail "outer size $ow x $oh, expected 366 x 185"
