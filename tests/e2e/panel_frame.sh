@@ -74,8 +74,8 @@ panel=$(xdotool search --sync --limit 1 --name '^Control panel$')
 expected_client() { # frame width, frame height
     echo "$((366 - $1 > 358 ? 366 - $1 : 358)) $((185 - $2 > 154 ? 185 - $2 : 154))"
 }
-steady=0
-for _ in $(seq 600); do
+steady=0 deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
     read -r cx cy cw ch <<<"$(geometry "$panel")"
     read -r ox oy ow oh <<<"$(geometry "$(toplevel "$panel")")"
     fw=$((ow - cw)) fh=$((oh - ch))
