@@ -5,18 +5,22 @@
 #include "faultreport.h"
 #include "halt.h"
 #include "numberfield.h"
+#include "outersizerule.h"
 #include "scene.h"
 #include "surfaceimage.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+
+#include <algorithm>
 
 TControl_Panel* Control_Panel = nullptr;
 double Alfa = 0;
@@ -25,9 +29,12 @@ bool TimerTick = false;
 
 namespace {
 
+// The panel's width at its smallest; no control reaches beyond it.
+constexpr int kClientFloorWidth = 358;
+
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where that face is missing
+    font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where neither face is there
     font.setPixelSize(pixelHeight);
     return font;
 }
@@ -47,15 +54,13 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, int left
 
 QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
                  int width) {
+    const QFont font = PanelFont(15);
+    // Where the face sets a caption wider than the original did, the label grows rightwards, as
+    // far as the panel allows, so that the caption stays whole at the one size of every label.
+    const int captionWidth = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
+    width = std::clamp(captionWidth, width, std::max(width, kClientFloorWidth - left));
     auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), left, top, width, 20);
     label->setObjectName(QString::fromLatin1(name));
-    // Where the desktop's substitute face is wider than the original, the caption would be cut
-    // off; a smaller size keeps it whole within its place.
-    QFont font = PanelFont(15);
-    while (font.pixelSize() > 8 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
     label->setFont(font);
     return label;
 }
@@ -74,10 +79,14 @@ TButton* NewButton(QWidget* parent, const char* name, const char* caption, int l
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
     setWindowTitle(QStringLiteral("Control panel"));
+    // Of the faces a Debian desktop offers, this one sets the captions closest to the widths the
+    // original face gave them.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setFont(PanelFont(10));
-    // An outer size of 366 by 185 less a usual frame; every control stays inside.
+    // 366 by 185 with the frame; until the frame is known, the client area of a usual one.
     resize(358, 154);
     move(8, 108);
+    new TOuterSizeRule(this, QSize(366, 185), QSize(358, 154));
 
     // In tab order.
     Start_Button = NewButton<QPushButton>(this, "Start_Button", "Start", 241, 104, 46, 20);
@@ -156,6 +165,11 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     // SetY2 must run every time the focus leaves a bound, changed or not, so watch the focus
     // itself.
     for (QLineEdit* bound : {EditX1, EditX2, EditY1}) bound->installEventFilter(this);
+    // Enter presses a focused push button, as on the desktops the program comes from; Qt's own
+    // push buttons take only Space outside dialogs.
+    for (QPushButton* button : {Start_Button, Button1, Exit_Button}) {
+        button->installEventFilter(this);
+    }
 
     Control_Panel = this;
     Timer1->start();
@@ -163,6 +177,16 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == Start_Button || watched == Button1 || watched == Exit_Button)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // A held key presses once, as a held Space does.
+            if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut &&
         (watched == EditX1 || watched == EditX2 || watched == EditY1)) {
         // Moving to another window, a menu or a popup does not leave the field.
@@ -196,6 +220,8 @@ void TControl_Panel::SetY2(QObject*) {
     RunHandler([this] {
         const QString text = QString::fromStdString(scene::SetY2(*Draw3D, FieldTexts()));
         EditY2->setText(text);
+        // From its start, as fields show a text set from outside: a minus sign stays in view.
+        EditY2->setCursorPosition(0);
         EditY2->setVisible(true);
     });
 }

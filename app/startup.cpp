@@ -4,10 +4,14 @@
 #include "controlpanel.h"
 #include "draw3d.h"
 #include "mainwindowrule.h"
+#include "picturemenu.h"
 
 void CreateWindows() {
     new TControl_Panel();
-    if (Draw3D != nullptr) new TMainWindowRule(Draw3D);
+    if (Draw3D != nullptr) {
+        new TMainWindowRule(Draw3D);
+        new TPictureMenu(Draw3D);
+    }
     Control_Panel->show();
     DescribeForScreenReaders();
 }

@@ -17,11 +17,8 @@ void TSurfaceImage::RepaintNow() {
     // of the picture during an animation, is left out.
     const TPixelRect changed = surface_->TakeChanged();
     if (changed.Empty()) return;
-    const qreal ratio = devicePixelRatioF();
-    repaint(QRectF(changed.left / ratio, changed.top / ratio,
-                   (changed.right - changed.left + 1) / ratio,
-                   (changed.bottom - changed.top + 1) / ratio)
-                .toAlignedRect());
+    repaint(changed.left, changed.top, changed.right - changed.left + 1,
+            changed.bottom - changed.top + 1);
 }
 
 void TSurfaceImage::paintEvent(QPaintEvent* event) {
@@ -29,12 +26,10 @@ void TSurfaceImage::paintEvent(QPaintEvent* event) {
     // Wraps the surface's own bytes: no copy per frame.
     const QImage picture(surface_->Row(0), surface_->Width(), surface_->Height(),
                          surface_->Stride(), QImage::Format_BGR888);
-    // One surface pixel per device pixel, whatever the screen's scale factor.
-    const qreal ratio = devicePixelRatioF();
-    const QRectF target =
-        QRectF(event->rect()) & QRectF(0, 0, picture.width() / ratio, picture.height() / ratio);
-    const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
-                        target.height() * ratio);
+    // One surface pixel per unit of the widget. Where the desktop scales Qt's windows, each
+    // surface pixel becomes a block of screen pixels, copied without smoothing, so that the
+    // picture fills its place and stays sharp.
+    const QRect part = event->rect() & picture.rect();
     QPainter painter(this);
-    painter.drawImage(target, picture, source);
+    painter.drawImage(part, picture, part);
 }

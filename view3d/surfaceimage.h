@@ -1,4 +1,5 @@
-// A widget that shows a pixel surface unscaled, its pixel (0, 0) at the widget's top-left corner.
+// A widget that shows a pixel surface, one pixel per unit of the widget, its pixel (0, 0) at the
+// widget's top-left corner.
 #pragma once
 
 #include <QWidget>

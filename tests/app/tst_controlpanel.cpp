@@ -2,6 +2,8 @@
 #include "appfixture.h"
 #include "linerasteriser.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,28 @@ TPixelSurface DefaultPicture() {
     DrawLine(expected, {104, 419}, {289, 188}, 255, 0, 0);
     return expected;
 }
+
+// The labels as designed. The original's static texts size themselves to their captions, so the
+// designed widths are also the captions' widths in the original face.
+struct TDesignedLabel {
+    const char* name;
+    const char* caption;
+    QRect place;
+};
+const TDesignedLabel kDesignedLabels[] = {
+    {"StaticText1", "A =", {7, 26, 23, 20}},
+    {"StaticText3", "B =", {7, 52, 23, 20}},
+    {"StaticText4", "Line", {33, 7, 29, 20}},
+    {"StaticText10", "View", {33, 78, 33, 20}},
+    {"StaticText11", "Horiz. angle", {7, 98, 75, 20}},
+    {"StaticText12", "Vertical angle", {7, 124, 86, 20}},
+    {"StaticText14", "Scale", {195, 7, 39, 20}},
+    {"StaticText15", "x =", {169, 26, 20, 20}},
+    {"StaticText16", "y =", {169, 52, 21, 20}},
+    {"StaticText23", "Speed", {287, 7, 45, 20}},
+    {"StaticText24", "max", {321, 31, 29, 20}},
+    {"StaticText25", "min", {325, 128, 25, 20}},
+};
 
 bool AllWhite(const TPixelSurface& surface) {
     TPixelSurface white;
@@ -96,18 +120,6 @@ class TestControlPanel : public QObject {
         row("RadioRotY", "Rot round y", {143, 111, 92, 13});
         row("RadioRotZ", "Rot round z", {143, 130, 92, 14});
         row("Button1", "Setting", {241, 78, 46, 20});
-        row("StaticText1", "A =", {7, 26, 23, 20});
-        row("StaticText3", "B =", {7, 52, 23, 20});
-        row("StaticText4", "Line", {33, 7, 29, 20});
-        row("StaticText10", "View", {33, 78, 33, 20});
-        row("StaticText11", "Horiz. angle", {7, 98, 75, 20});
-        row("StaticText12", "Vertical angle", {7, 124, 86, 20});
-        row("StaticText14", "Scale", {195, 7, 39, 20});
-        row("StaticText15", "x =", {169, 26, 20, 20});
-        row("StaticText16", "y =", {169, 52, 21, 20});
-        row("StaticText23", "Speed", {287, 7, 45, 20});
-        row("StaticText24", "max", {321, 31, 29, 20});
-        row("StaticText25", "min", {325, 128, 25, 20});
     }
 
     void controlsHaveTheirDefaults() {
@@ -120,12 +132,57 @@ class TestControlPanel : public QObject {
         QString shown;
         if (auto* edit = qobject_cast<QLineEdit*>(control)) shown = edit->text();
         if (auto* button = qobject_cast<QAbstractButton*>(control)) shown = button->text();
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            shown = label->text();
-            // Captions stay whole even where the substitute face is wider.
-            QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shown) <= geometry.width());
-        }
         QCOMPARE(shown, text);
+    }
+
+    // Every label of the 15-pixel family: one face and one size; a caption the face makes wider
+    // than its designed place widens its label rightwards, just enough, instead of shrinking.
+    void labelsShareOneFontAndKeepTheirCaptionsWhole() {
+        QCOMPARE(Control_Panel->findChildren<QLabel*>().size(),
+                 qsizetype(std::size(kDesignedLabels)));
+        for (const TDesignedLabel& designed : kDesignedLabels) {
+            auto* label = Control_Panel->findChild<QLabel*>(QString::fromLatin1(designed.name));
+            QVERIFY2(label != nullptr, designed.name);
+            QCOMPARE(label->text(), QString::fromLatin1(designed.caption));
+            QCOMPARE(label->font().pixelSize(), 15);
+            QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
+            const int caption = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            QCOMPARE(label->geometry().topLeft(), designed.place.topLeft());
+            QCOMPARE(label->height(), designed.place.height());
+            QCOMPARE(label->width(), std::max(designed.place.width(), caption));
+        }
+        // These two are the ones the face does not fit.
+        QVERIFY(Control_Panel->StaticText11->width() > 75);
+        QVERIFY(Control_Panel->StaticText12->width() > 86);
+    }
+
+    // The face that stands in for the original is, of the faces installed, the one whose caption
+    // widths come closest to the original's.
+    void theLabelFaceIsTheClosestInstalledToTheOriginal() {
+        const auto error = [](const QFont& face) {
+            QFont font = face;
+            font.setPixelSize(15);
+            const QFontMetrics metrics(font);
+            double sum = 0;
+            for (const TDesignedLabel& designed : kDesignedLabels) {
+                const int d = metrics.horizontalAdvance(QString::fromLatin1(designed.caption)) -
+                              designed.place.width();
+                sum += double(d) * d;
+            }
+            return sum;
+        };
+        const double chosen = error(Control_Panel->StaticText1->font());
+        QStringList families;
+        for (QString family : QFontDatabase::families()) {
+            if (QFontDatabase::isFixedPitch(family)) continue;
+            // "Nimbus Sans [urw]": the family as an application asks for it.
+            family = family.section(QStringLiteral(" ["), 0, 0);
+            if (!families.contains(family)) families << family;
+        }
+        QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
+        for (const QString& family : families) {
+            QVERIFY2(chosen <= error(QFont(family)), qPrintable(family));
+        }
     }
 
     void otherControlsAreSetUp() {
@@ -213,6 +270,26 @@ class TestControlPanel : public QObject {
         QCOMPARE(Draw3D->Y2, stored);
         QVERIFY(Control_Panel->EditY2->isVisible());
         QVERIFY(app.faults.isEmpty());
+    }
+
+    void theUpperBoundShowsTheStartOfItsText() {
+        Type(Control_Panel->EditY1, QStringLiteral("-124.5"));
+        Leave(Control_Panel->EditY1);
+        QLineEdit* field = Control_Panel->EditY2;
+        QCOMPARE(field->text(), QStringLiteral("-110.50"));
+        QCOMPARE(field->cursorPosition(), 0);
+        // Two fields like it, one scrolled to the start of the text and one to its end: the text is
+        // wider than the field, and the field shows its start, minus sign included.
+        const auto twin = [&](int cursor) {
+            QLineEdit edit(field->text(), Control_Panel);
+            edit.setGeometry(field->geometry());
+            edit.setEnabled(false);
+            edit.setCursorPosition(cursor);
+            return edit.grab().toImage();
+        };
+        const QImage fromStart = twin(0);
+        QVERIFY(fromStart != twin(int(field->text().size())));
+        QCOMPARE(field->grab().toImage(), fromStart);
     }
 
     void everyBoundRecomputesEvenWithoutAChange() {

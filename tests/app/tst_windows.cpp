@@ -1,4 +1,5 @@
-// The two windows: which one ends the program, minimising together, and Exit.
+// The two windows: which one ends the program, minimising together, Exit, and the panel's outer
+// size.
 #include "appfixture.h"
 
 #include <QMessageBox>
@@ -172,6 +173,24 @@ class TestWindows : public QObject {
         // Answered by the user, not taken away by the end.
         QCOMPARE(boxes.answered, 1);
         QCOMPARE(titleWhileOpen, QStringLiteral("Rotational Hyperboloid (closing)"));
+    }
+
+    void thePanelIsOuterSizeWithItsFrame() {
+        // The offscreen platform draws a thin frame, known as soon as the window is shown.
+        QTRY_COMPARE(Control_Panel->frameGeometry().size(), QSize(366, 185));
+        const QSize frame = Control_Panel->frameGeometry().size() - Control_Panel->size();
+        QVERIFY(frame.width() > 0 && frame.height() > 0);
+        QVERIFY(frame.width() < 8 && frame.height() < 31);
+        QCOMPARE(Control_Panel->frameGeometry().topLeft(), QPoint(8, 108));
+        for (QWidget* control : Control_Panel->findChildren<QWidget*>()) {
+            QVERIFY2(Control_Panel->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+        }
+        // A size the user gives the panel stays, even when the panel is moved afterwards.
+        Control_Panel->resize(400, 200);
+        Control_Panel->move(20, 120);
+        QTRY_COMPARE(Control_Panel->frameGeometry().topLeft(), QPoint(20, 120));
+        QCOMPARE(Control_Panel->size(), QSize(400, 200));
     }
 
     void minimisingTheViewMinimisesThePanelToo() {

@@ -1,0 +1,57 @@
+#include "picturedialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace {
+
+void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
+                    std::function<void(const QString& path)> chosen) {
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Save picture as"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(QStringLiteral("PNG image (*.png)"));
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(suggestedPath);
+    // Modal to the view window only, and without a loop of its own: a running animation goes on
+    // while the user chooses.
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen = std::move(chosen)](const QString& path) { chosen(path); });
+    dialog->open();
+}
+
+void ShowWarning(QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
+}
+
+TSavePathAsker& Asker() {
+    static TSavePathAsker asker = ShowFileDialog;
+    return asker;
+}
+
+TSaveFailureNotice& Notice() {
+    static TSaveFailureNotice notice = ShowWarning;
+    return notice;
+}
+
+} // namespace
+
+TSavePathAsker SetSavePathAsker(TSavePathAsker asker) {
+    return std::exchange(Asker(), std::move(asker));
+}
+
+void AskSavePath(QWidget* parent, const QString& suggestedPath,
+                 std::function<void(const QString& path)> chosen) {
+    Asker()(parent, suggestedPath, std::move(chosen));
+}
+
+TSaveFailureNotice SetSaveFailureNotice(TSaveFailureNotice notice) {
+    return std::exchange(Notice(), std::move(notice));
+}
+
+void NoticeSaveFailure(QWidget* parent, const QString& message) {
+    Notice()(parent, message);
+}

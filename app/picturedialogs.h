@@ -1,0 +1,24 @@
+// The two questions and answers of saving the picture that need the user: where to save, and
+// that a save failed. Tests replace both, as they replace the error box.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Asks for the file to save into, starting from `suggestedPath`, and calls `chosen` with the path
+// once the user has chosen one; a cancelled question calls nothing. The default is a file dialog
+// that stays open beside a running animation. Returns the previous asker.
+using TSavePathAsker = std::function<void(QWidget* parent, const QString& suggestedPath,
+                                          std::function<void(const QString& path)> chosen)>;
+TSavePathAsker SetSavePathAsker(TSavePathAsker asker);
+void AskSavePath(QWidget* parent, const QString& suggestedPath,
+                 std::function<void(const QString& path)> chosen);
+
+// Tells the user that the picture was not saved. The default is a warning box captioned with the
+// application's name. Returns the previous notice.
+using TSaveFailureNotice = std::function<void(QWidget* parent, const QString& message)>;
+TSaveFailureNotice SetSaveFailureNotice(TSaveFailureNotice notice);
+void NoticeSaveFailure(QWidget* parent, const QString& message);

@@ -1,0 +1,88 @@
+#include "picturemenu.h"
+
+#include "draw3d.h"
+#include "picturedialogs.h"
+#include "pixelsurface.h"
+#include "surfaceimage.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+TPictureMenu::TPictureMenu(TDraw3D* view) : QObject(view), view_(view) {
+    copy_ = new QAction(QStringLiteral("Copy picture"), this);
+    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    save_ = new QAction(QStringLiteral("Save picture as..."), this);
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    for (QAction* action : {copy_, save_}) {
+        // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
+        action->setShortcutContext(Qt::WindowShortcut);
+        view->addAction(action);
+    }
+    connect(copy_, &QAction::triggered, this, &TPictureMenu::CopyPicture);
+    connect(save_, &QAction::triggered, this, &TPictureMenu::SavePictureAs);
+
+    view->Image->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view->Image, &QWidget::customContextMenuRequested, this, &TPictureMenu::ShowMenu);
+
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    folder_ = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+void TPictureMenu::ShowMenu(const QPoint& at) {
+    if (menu_ == nullptr) {
+        menu_ = new QMenu(view_);
+        menu_->addAction(copy_);
+        menu_->addAction(save_);
+    }
+    // Without a loop of its own, so that a running animation goes on under the open menu.
+    menu_->popup(view_->Image->mapToGlobal(at));
+}
+
+QImage TPictureMenu::Picture() const {
+    const TPixelSurface& surface = view_->Surface;
+    if (surface.Width() == 0 || surface.Height() == 0) return {};
+    // A copy: the surface goes on changing during a run.
+    return QImage(surface.Row(0), surface.Width(), surface.Height(), surface.Stride(),
+                  QImage::Format_BGR888)
+        .copy();
+}
+
+void TPictureMenu::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(Picture());
+}
+
+void TPictureMenu::SavePictureAs() {
+    // The picture as it is when the user asks, whatever a run draws while the dialog is open.
+    const QImage picture = Picture();
+    AskSavePath(view_, QDir(folder_).filePath(QStringLiteral("hyperboloid.png")),
+                [this, picture](const QString& path) { Save(picture, path); });
+}
+
+void TPictureMenu::Save(const QImage& picture, const QString& path) {
+    if (path.isEmpty()) return;
+    // Written beside the target and renamed over it at the end: a failure leaves no half file.
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+    } else if (!writer.write(picture)) {
+        reason = writer.errorString();
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        reason = file.errorString();
+    }
+    if (reason.isEmpty()) {
+        folder_ = QFileInfo(path).absolutePath();
+        return;
+    }
+    NoticeSaveFailure(view_, QStringLiteral("The picture could not be saved as %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
+}

@@ -1,0 +1,245 @@
+// Copying and saving the picture: the context menu on the picture, Ctrl+C and Ctrl+S in the view
+// window, during a run, and a save that fails.
+#include "appfixture.h"
+#include "picturedialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The image's pixels, row by row, against the surface's bytes: blue, green, red.
+bool SameAsSurface(const QImage& image, const TPixelSurface& surface) {
+    if (image.size() != QSize(surface.Width(), surface.Height())) return false;
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    for (int r = 0; r < surface.Height(); ++r) {
+        if (std::memcmp(bgr.constScanLine(r), surface.Row(r), 3 * std::size_t(surface.Width())) !=
+            0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A right click on the picture, through the window as the windowing system delivers it; returns
+// the menu it opened.
+QMenu* RightClick(QPoint at) {
+    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
+                      Draw3D->Image->mapTo(Draw3D, at));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+    TAppFixture app;
+    std::unique_ptr<QTemporaryDir> temporary;
+    QDir folder;
+    QStringList suggested; // paths the save dialog was opened with
+    QStringList notices;   // messages of failed saves
+    // What the user answers in the save dialog: a path, or nothing for Cancel.
+    std::function<QString()> answer;
+    TSavePathAsker fileDialog; // the program's own
+
+    void ActivateView() {
+        Draw3D->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+    }
+
+    // How the user asks for each action.
+    void Ask(const QString& how, int action) {
+        if (how == QLatin1String("menu")) {
+            QMenu* menu = RightClick(QPoint(250, 250));
+            QVERIFY(menu != nullptr);
+            menu->actions().at(action)->trigger();
+            menu->close();
+        } else {
+            ActivateView();
+            QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
+        }
+    }
+
+  private slots:
+    void init() {
+        app.SetUp();
+        temporary = std::make_unique<QTemporaryDir>();
+        QVERIFY(temporary->isValid());
+        folder = QDir(temporary->path());
+        suggested.clear();
+        notices.clear();
+        answer = [this] { return folder.filePath(QStringLiteral("worksheet.png")); };
+        TSavePathAsker previous =
+            SetSavePathAsker([this](QWidget*, const QString& path, auto chosen) {
+                suggested << path;
+                const QString answered = answer();
+                if (!answered.isEmpty()) chosen(answered);
+            });
+        if (!fileDialog) fileDialog = previous;
+        SetSaveFailureNotice([this](QWidget*, const QString& message) { notices << message; });
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup() {
+        app.TearDown();
+        temporary.reset();
+    }
+
+    void aRightClickOnThePictureOffersCopyAndSave() {
+        QMenu* menu = RightClick(QPoint(120, 300));
+        QVERIFY(menu != nullptr);
+        QStringList texts;
+        for (QAction* action : menu->actions()) texts << action->text();
+        QCOMPARE(texts, (QStringList{"Copy picture", "Save picture as..."}));
+        QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
+        menu->close();
+    }
+
+    void asking_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("keys") << "keys";
+    }
+
+    void copyPutsThePictureOnTheClipboard_data() { asking_data(); }
+    void copyPutsThePictureOnTheClipboard() {
+        QFETCH(QString, how);
+        Control_Panel->SettingCP(nullptr);
+        const TPixelSurface before = Draw3D->Surface;
+        Ask(how, 0);
+        QVERIFY(SameAsSurface(QGuiApplication::clipboard()->image(), Draw3D->Surface));
+        QVERIFY(SameBytes(Draw3D->Surface, before));
+        QVERIFY(suggested.isEmpty());
+    }
+
+    void saveWritesThePictureAsPng_data() { asking_data(); }
+    void saveWritesThePictureAsPng() {
+        QFETCH(QString, how);
+        Control_Panel->SettingCP(nullptr);
+        const TPixelSurface before = Draw3D->Surface;
+        Ask(how, 1);
+        QCOMPARE(suggested.size(), 1);
+        QCOMPARE(QFileInfo(suggested[0]).fileName(), QStringLiteral("hyperboloid.png"));
+        QVERIFY(notices.isEmpty());
+        const QString path = folder.filePath(QStringLiteral("worksheet.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        file.close();
+        // All 500 by 500 pixels, the last column and row too, which the window does not show.
+        QVERIFY(SameAsSurface(QImage(path), Draw3D->Surface));
+        QVERIFY(SameBytes(Draw3D->Surface, before));
+        // The next save starts in the folder of this one.
+        Ask(how, 1);
+        QCOMPARE(suggested.value(1), folder.filePath(QStringLiteral("hyperboloid.png")));
+    }
+
+    // The program's own file dialog: a PNG name suggested, the suffix added to a bare name, and
+    // only the view window blocked while it is open.
+    void theFileDialogSavesWhereTheUserChooses() {
+        SetSavePathAsker(fileDialog);
+        Control_Panel->SettingCP(nullptr);
+        Ask(QStringLiteral("keys"), 1);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = Draw3D->findChild<QFileDialog*>()) != nullptr && dialog->isVisible());
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        const QFileInfo offered(dialog->selectedFiles().value(0));
+        QCOMPARE(offered.fileName(), QStringLiteral("hyperboloid.png"));
+        QVERIFY(offered.dir().exists());
+        dialog->selectFile(folder.filePath(QStringLiteral("bare")));
+        static_cast<QDialog*>(dialog)->accept();
+        QVERIFY(
+            SameAsSurface(QImage(folder.filePath(QStringLiteral("bare.png"))), Draw3D->Surface));
+        QVERIFY(notices.isEmpty());
+    }
+
+    void cancellingSavesNothing() {
+        answer = [] { return QString(); };
+        Ask(QStringLiteral("keys"), 1);
+        QCOMPARE(suggested.size(), 1);
+        QVERIFY(folder.isEmpty());
+        QVERIFY(notices.isEmpty());
+    }
+
+    // The keys belong to the view window: in a field of the panel Ctrl+C copies the field's text.
+    void thePanelKeepsItsOwnKeys() {
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        Control_Panel->EditA2->setFocus();
+        Control_Panel->EditA2->selectAll();
+        QTest::keyClick(Control_Panel->EditA2, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Control_Panel->EditA2, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3"));
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        QVERIFY(suggested.isEmpty());
+    }
+
+    // During a run: the run goes on while the user chooses a file, and the file holds the
+    // picture as it was when the user asked.
+    void savingDuringARunKeepsThePictureOfTheRequest() {
+        Control_Panel->SettingCP(nullptr);
+        std::function<void(const QString&)> pending;
+        SetSavePathAsker([&](QWidget*, const QString& path, auto chosen) {
+            suggested << path;
+            pending = chosen;
+        });
+        TPixelSurface atRequest;
+        bool copiedInRun = false;
+        TPaintWatch paints(Draw3D->Image);
+        const QString path = folder.filePath(QStringLiteral("run.png"));
+        paints.afterPaint = [&](int count) {
+            if (count == 10) {
+                QTimer::singleShot(0, Draw3D, [&] {
+                    Ask(QStringLiteral("menu"), 0);
+                    copiedInRun =
+                        SameAsSurface(QGuiApplication::clipboard()->image(), Draw3D->Surface);
+                    atRequest = Draw3D->Surface;
+                    Ask(QStringLiteral("keys"), 1);
+                });
+            }
+            if (count == 40 && pending) pending(path);
+        };
+        Control_Panel->Hyperboloid(nullptr);
+        QCOMPARE(paints.count, 80);
+        QVERIFY(app.faults.isEmpty());
+        QVERIFY(copiedInRun);
+        QCOMPARE(suggested.size(), 1);
+        QCOMPARE(atRequest.Width(), 500);
+        QVERIFY(SameAsSurface(QImage(path), atRequest));
+        QVERIFY(!SameBytes(Draw3D->Surface, atRequest));
+    }
+
+    void aFailedSaveIsTold_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a folder that is a file") << "plain/hyperboloid.png";
+        QTest::newRow("a folder that does not exist") << "missing/hyperboloid.png";
+    }
+
+    void aFailedSaveIsTold() {
+        QFETCH(QString, where);
+        QFile plain(folder.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString path = folder.filePath(where);
+        answer = [&] { return path; };
+        Ask(QStringLiteral("keys"), 1);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains(QDir::toNativeSeparators(path)), qPrintable(notices[0]));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(app.faults.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The control panel's outer size, frame and title bar included, on a real X server: 366 by 185
+# wherever the frame allows it, and a client area never below 358 by 154. The frame is measured
+# from the X server (the panel's top-level ancestor against its client window), not from Qt.
+# Usage: panel_frame.sh PROGRAM none|openbox|openbox-tall
+#   none          no window manager: no frame, the client area is the whole 366 by 185
+#   openbox       a window manager that draws a frame smaller than 8 by 31
+#   openbox-tall  the same with a title bar taller than 31 pixels: the client area keeps 154 rows
+set -euo pipefail
+program=$1
+mode=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
+
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+app= wm=
+cleanup() {
+    [[ -n $app ]] && kill "$app" 2>/dev/null || true
+    [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 200); do [[ -s $displayfile ]] && break; sleep 0.05; done
+[[ -s $displayfile ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$displayfile")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+
+case $mode in
+none) ;;
+openbox) openbox --config-file /dev/null >/dev/null 2>&1 & wm=$! ;;
+openbox-tall) openbox --config-file "$here/openbox-tall-title.xml" >/dev/null 2>&1 & wm=$! ;;
+*) fail "unknown mode" ;;
+esac
+if [[ -n $wm ]]; then
+    # The window manager is running once it has announced itself on the root window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+fi
+
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+field() { awk -v key="$2" -F: '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$1"; }
+# left top width height of a window, border included
+geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    local border
+    border=$(field "$info" "Border width")
+    echo "$(field "$info" "Absolute upper-left X") $(field "$info" "Absolute upper-left Y")" \
+        "$(($(field "$info" "^ *Width") + 2 * border)) $(($(field "$info" "^ *Height") + 2 * border))"
+}
+toplevel() {
+    local window=$1 parent
+    while parent=$(xwininfo -id "$window" -tree | awk '/Parent window id:/ { print $4 }') &&
+        [[ $parent != "$root" ]]; do
+        window=$parent
+    done
+    echo "$window"
+}
+
+"$program" &
+app=$!
+panel=$(xdotool search --sync --limit 1 --name '^Control panel$')
+
+# The frame comes from the window manager some time after the window is mapped, and the panel
+# then fits its client area to it. Wait (generously: the machine may be busy) until the client area
+# is what the frame calls for and has stayed so for a while.
+expected_client() { # frame width, frame height
+    echo "$((366 - $1 > 358 ? 366 - $1 : 358)) $((185 - $2 > 154 ? 185 - $2 : 154))"
+}
+steady=0 deadline=$((SECONDS + 60))
+while ((SECONDS < deadline)); do
+    read -r cx cy cw ch <<<"$(geometry "$panel")"
+    read -r ox oy ow oh <<<"$(geometry "$(toplevel "$panel")")"
+    fw=$((ow - cw)) fh=$((oh - ch))
+    if [[ "$cw $ch" == "$(expected_client "$fw" "$fh")" ]]; then ((++steady)); else steady=0; fi
+    ((steady >= 10)) && break
+    sleep 0.05
+done
+echo "$mode: frame $fw x $fh, client $cw x $ch, outer $ow x $oh at $ox, $oy"
+((steady >= 10)) || fail "client area $cw x $ch, expected $(expected_client "$fw" "$fh")"
+
+case $mode in
+none) ((fw == 0 && fh == 0)) || fail "a frame of $fw x $fh without a window manager" ;;
+openbox) ((fw > 0 && fh > 0 && fw <= 8 && fh <= 31)) || fail "expected a small frame, got $fw x $fh" ;;
+openbox-tall) ((fh > 31)) || fail "expected a title bar taller than 31, frame $fw x $fh" ;;
+esac
+((ox == 8 && oy == 108)) || fail "outer top-left at $ox, $oy, expected 8, 108"
+if [[ $mode != openbox-tall ]]; then
+    ((ow == 366 && oh == 185)) || fail "outer size $ow x $oh, expected 366 x 185"
+fi
+echo "panel frame ($mode): all checks passed"
