@@ -1,9 +1,12 @@
 #include "picturedialogs.h"
 
+#include "ending.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -20,10 +23,14 @@ void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
     // while the user chooses.
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
+    // A close of the view window during a run must not end the program under an open dialog.
+    auto hold = std::make_shared<TEndingHold>();
+    QObject::connect(dialog, &QObject::destroyed, [hold] {});
     dialog->open();
 }
 
 void ShowWarning(QWidget* parent, const QString& message) {
+    const TEndingHold hold;
     QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
 }
 
