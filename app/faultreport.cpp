@@ -3,6 +3,7 @@
 #include "floatfault.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <utility>
@@ -10,7 +11,9 @@
 namespace {
 
 void ShowErrorBox(const QString& message) {
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), message);
+    // Titled with the program file's name; the application name is the desktop id.
+    const QString title = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QMessageBox::critical(nullptr, title, message);
 }
 
 TFaultSink& Sink() {

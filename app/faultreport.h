@@ -9,7 +9,7 @@
 using TFaultSink = std::function<void(const QString& message)>;
 
 // The sink receives the fault's text followed by a full stop; the default shows a critical
-// message box captioned with the application's name. Returns the previous sink.
+// message box captioned with the program file's name. Returns the previous sink.
 TFaultSink SetFaultSink(TFaultSink sink);
 
 // Runs a handler's body; a fault ends it there and is reported. What it did before stays done.

@@ -1,4 +1,6 @@
 // Program entry: start-up, event loop, end.
+#include "commandline.h"
+#include "programidentity.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,6 +38,8 @@ void ReleaseHeldMessages() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
+    SetProgramIdentity();
     // The windows and the picture keep their pixel sizes at any screen resolution.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -42,6 +47,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(HoldMessage);
     QApplication application(argc, argv);
     ReleaseHeldMessages();
+    QApplication::setWindowIcon(ProgramIcon());
     // Only the view window's close ends the program; the control panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
 
