@@ -11,8 +11,9 @@
 namespace {
 
 void ShowErrorBox(const QString& message) {
-    // Titled with the program file's name; the application name is the desktop id.
-    const QString title = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // Titled with the name the program file was started by; the application name is the
+    // desktop id.
+    const QString title = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     QMessageBox::critical(nullptr, title, message);
 }
 
