@@ -67,9 +67,15 @@ zcat "$tmp/root/usr/share/doc/hyperboloid/changelog.gz" >"$tmp/changelog"
     fail "changelog's latest version is $(dpkg-parsechangelog -l "$tmp/changelog" -S Version)"
 entry_date=$(date -u -d "$(dpkg-parsechangelog -l "$tmp/changelog" -S Date)" +%F)
 [[ $entry_date == "$release_date" ]] || fail "changelog entry dated $entry_date, not $release_date"
+
 # Nothing may tie the installed program to the build folder.
 if readelf -d "$program" | grep -qE 'RPATH|RUNPATH'; then fail "installed program keeps a run path"; fi
 if ldd "$program" | grep -q 'not found'; then ldd "$program"; fail "unresolved libraries"; fi
+
+# The installed program tells its version without a display.
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH "$program" --version) ||
+    fail "the installed program's --version ended with status $?"
+[[ $shown == "hyperboloid $version" ]] || fail "the installed program's --version printed '$shown'"
 
 # The program waits for the user: alive after a second means its windows came up without error.
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$program" >"$tmp/run.log" 2>&1 &
