@@ -5,6 +5,7 @@
 #include "floatfault.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <utility>
@@ -19,9 +20,10 @@ TFaultSink& Sink() {
 } // namespace
 
 void ShowErrorBox(const QString& message) {
-    // Qt drops a close of a window that an application-modal box blocks.
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, Control_Panel);
+    // Titled with the name the program file was started by; the application name is the desktop
+    // id. Qt drops a close of a window that an application-modal box blocks.
+    const QString title = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, Control_Panel);
     box.setWindowModality(Qt::WindowModal);
     const TEndingHold hold;
     box.exec();

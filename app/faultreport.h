@@ -12,7 +12,7 @@ using TFaultSink = std::function<void(const QString& message)>;
 // Returns the previous sink.
 TFaultSink SetFaultSink(TFaultSink sink);
 
-// The standard error box: a critical message box captioned with the application's name, modal to
+// The standard error box: a critical message box captioned with the program file's name, modal to
 // the control panel. The view window stays free, so that closing it while the box is open is not
 // lost; the program ends only after the box has been answered.
 void ShowErrorBox(const QString& message);

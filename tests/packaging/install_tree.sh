@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a throwaway prefix lays out what a desktop looks for: the program in bin/,
 # a menu entry and metainfo that pass the freedesktop validators and agree with each other, and the
-# icon in every size it claims.
+# icon in every size it claims. The metainfo passes even the pedantic AppStream checks but for the
+# tags listed below, which the README's Install section lists too.
 set -euo pipefail
 build=$1
 app_id=org.hyperboloid.Hyperboloid
@@ -20,16 +21,26 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 [[ -f $desktop ]] || fail "no menu entry"
 [[ -f $metainfo ]] || fail "no metainfo"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net --no-color "$metainfo" || fail "appstreamcli validate"
+# The id is the menu entry's file name and the window class: reverse-DNS with the program's
+# capitalised name, as desktop programs usually are; AppStream would have it lower-case.
+allowed_appstream=(cid-contains-uppercase-letter)
+appstreamcli validate --pedantic --no-net --no-color --format=yaml "$metainfo" >"$tmp/appstream.yaml" ||
+    { cat "$tmp/appstream.yaml"; fail "appstreamcli validate --pedantic"; }
+for tag in $(sed -n 's/^- tag: //p' "$tmp/appstream.yaml"); do
+    [[ " ${allowed_appstream[*]} " == *" $tag "* ]] ||
+        { cat "$tmp/appstream.yaml"; fail "appstreamcli validate --pedantic: $tag"; }
+done
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [[ $(entry Exec) == hyperboloid ]] || fail "Exec is '$(entry Exec)'"
 [[ $(entry Icon) == "$app_id" ]] || fail "Icon is '$(entry Icon)'"
 [[ ";$(entry Categories)" == *";Education;"* ]] || fail "not in the Education menu"
+[[ $(entry StartupWMClass) == "$app_id" ]] || fail "StartupWMClass is '$(entry StartupWMClass)'"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch the menu entry"
 grep -q "<binary>hyperboloid</binary>" "$metainfo" || fail "metainfo does not name the program"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo names no MIT licence"
 
 icons=$share/icons/hicolor
 svg=$icons/scalable/apps/$app_id.svg

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The manual page as installed: compressed, free of warnings for mandoc, groff and man, and true
+# to the program: its footer names the version the program prints, and it describes every option
+# the program's --help lists.
+# Usage: manual_page.sh BUILD PROGRAM
+set -euo pipefail
+build=$1
+program=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$tmp/usr" >"$tmp/install.log" ||
+    { cat "$tmp/install.log"; echo "FAIL: install"; exit 1; }
+page=$tmp/usr/share/man/man1/hyperboloid.1.gz
+[[ -f $page ]] || { echo "FAIL: no manual page in share/man/man1"; exit 1; }
+gzip -t "$page" || fail "the manual page is not gzip-compressed"
+
+lint=$(mandoc -T lint -W style "$page" 2>&1) || fail "mandoc -T lint exit code $?"
+[[ -z $lint ]] || fail "mandoc -T lint: $lint"
+warnings=$(zcat "$page" | groff -ww -z -man 2>&1) || fail "groff exit code $?"
+[[ -z $warnings ]] || fail "groff -ww: $warnings"
+LC_ALL=C MANWIDTH=80 man --warnings -l "$page" >"$tmp/page.txt" 2>"$tmp/man.err" ||
+    fail "man -l exit code $?"
+[[ ! -s $tmp/man.err ]] || fail "man -l: $(cat "$tmp/man.err")"
+
+[[ $(head -n1 "$tmp/page.txt") == "HYPERBOLOID(1)"* ]] || fail "heading: $(head -n1 "$tmp/page.txt")"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
+[[ $(tail -n1 "$tmp/page.txt") == "$version "* ]] ||
+    fail "footer '$(tail -n1 "$tmp/page.txt")' does not name '$version'"
+
+# Each option line of --help ("  -h, --help   Show ...") appears as a tag under OPTIONS.
+sed -n '/^OPTIONS$/,/^[A-Z]/p' "$tmp/page.txt" >"$tmp/options.txt"
+options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p')
+[[ -n $options ]] || fail "--help lists no options"
+while read -r option; do
+    grep -qxF "       $option" "$tmp/options.txt" || fail "the manual does not describe $option"
+done <<<"$options"
+
+((failures == 0)) || exit 1
+echo "manual page: clean for mandoc, groff and man; version $version; options: $(echo $options)"
