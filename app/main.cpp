@@ -6,7 +6,8 @@
 
 #include <QApplication>
 
-    QApplication::setWindowIcon(ProgramIcon());
+#include <optional>
+
 int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
     SetProgramIdentity();

@@ -5,6 +5,7 @@
 # must reach Qt through the program's own command line.
 # Usage: desktop_identity.sh PROGRAM ICON_FOLDER
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 program=$1
 icons=$2
 app_id=org.hyperboloid.Hyperboloid
@@ -13,8 +14,7 @@ panel_x=8 panel_y=108
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
+xvfb=
 app=
 cleanup() {
     [[ -n $app ]] && kill "$app" 2>/dev/null || true
@@ -22,9 +22,7 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-for _ in $(seq 200); do [[ -s $tmp/display ]] && break; sleep 0.05; done
-[[ -s $tmp/display ]] || fail "Xvfb did not start"
-display=":$(head -n1 "$tmp/display")"
+StartXvfb "$tmp/display" || fail "Xvfb did not start"
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -display "$display" &
 app=$!

@@ -5,6 +5,7 @@
 # the state it waits for.
 # Usage: ending_e2e.sh PROGRAM WMCLIENT OUTPUT_DIR [CASE...]   (every case when none is named)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 program=$1
 wmclient=$2
 out=$3
@@ -19,8 +20,7 @@ title='Rotational Hyperboloid'
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
+xvfb=
 app=
 cleanup() {
     [[ -n $app ]] && kill "$app" 2>/dev/null || true
@@ -28,9 +28,8 @@ cleanup() {
     rm -f "$displayfile"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $displayfile ]] && break; sleep 0.05; done
-[[ -s $displayfile ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$displayfile")"
+StartXvfb "$displayfile" || fail "Xvfb did not start"
+export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # within SECONDS COMMAND...: true as soon as COMMAND succeeds, false if it has not after SECONDS.

@@ -7,6 +7,7 @@
 #   openbox       a window manager that draws a frame smaller than 8 by 31
 #   openbox-tall  the same with a title bar taller than 31 pixels: the client area keeps 154 rows
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 program=$1
 mode=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -14,8 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
 
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
+xvfb=
 app= wm=
 cleanup() {
     [[ -n $app ]] && kill "$app" 2>/dev/null || true
@@ -24,9 +24,8 @@ cleanup() {
     rm -f "$displayfile"
 }
 trap cleanup EXIT
-for _ in $(seq 200); do [[ -s $displayfile ]] && break; sleep 0.05; done
-[[ -s $displayfile ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$displayfile")"
+StartXvfb "$displayfile" || fail "Xvfb did not start"
+export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 case $mode in

@@ -3,6 +3,7 @@
 # (Setting, Start, Exit) and checks real screen pixels and the exit code.
 # Usage: run_e2e.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 program=$1
 out=$2
 mkdir -p "$out"
@@ -17,8 +18,7 @@ sy() { echo $((view_y + 1 + $1)); }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
+xvfb=
 app=
 cleanup() {
     [[ -n $app ]] && kill "$app" 2>/dev/null || true
@@ -26,9 +26,8 @@ cleanup() {
     rm -f "$displayfile"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [[ -s $displayfile ]] && break; sleep 0.05; done
-[[ -s $displayfile ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$displayfile")"
+StartXvfb "$displayfile" || fail "Xvfb did not start"
+export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 shot() { import -window root "$1"; }
