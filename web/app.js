@@ -178,12 +178,12 @@
         }
     });
 
-    // Captions that the local sans serif makes wider than their place get a smaller size.
+    // Every caption keeps the one label size; one that the local face makes wider than its place
+    // grows rightwards, as on the desktop.
     function fitCaptions() {
         for (const caption of document.querySelectorAll('.static')) {
-            let size = 15;
-            while (size > 8 && caption.scrollWidth > caption.clientWidth) {
-                caption.style.fontSize = `${--size}px`;
+            if (caption.scrollWidth > caption.clientWidth) {
+                caption.style.width = `${caption.scrollWidth}px`;
             }
         }
     }

@@ -17,6 +17,23 @@ TAB_ORDER = ['Start_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', '
              'EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'Exit_Button', 'RadioRotZ',
              'Button1', 'TrackBar1']
 
+# The desktop panel's controls: left, top, width and height in its client area.
+LAYOUT = {
+    'Start_Button': (241, 104, 46, 20), 'EditA1': (33, 26, 39, 21), 'EditA2': (78, 26, 40, 21),
+    'StaticText1': (7, 26, 23, 20), 'StaticText4': (33, 7, 29, 20), 'EditA3': (124, 26, 39, 21),
+    'EditB1': (33, 52, 39, 21), 'EditB2': (78, 52, 40, 21), 'EditB3': (124, 52, 39, 21),
+    'StaticText3': (7, 52, 23, 20), 'StaticText10': (33, 78, 33, 20),
+    'EditAlfa': (98, 98, 39, 21), 'EditBeta': (98, 124, 39, 21),
+    'StaticText14': (195, 7, 39, 20), 'StaticText15': (169, 26, 20, 20),
+    'StaticText16': (169, 52, 21, 20), 'EditX1': (195, 26, 40, 21), 'EditX2': (241, 26, 39, 21),
+    'EditY1': (195, 52, 40, 21), 'EditY2': (241, 52, 39, 21), 'Exit_Button': (241, 130, 46, 20),
+    'RadioRotX': (143, 91, 92, 14), 'RadioRotY': (143, 111, 92, 13),
+    'RadioRotZ': (143, 130, 92, 14), 'Button1': (241, 78, 46, 20),
+    'StaticText11': (7, 98, 75, 20), 'StaticText12': (7, 124, 86, 20),
+    'TrackBar1': (289, 26, 32, 127), 'StaticText23': (287, 7, 45, 20),
+    'StaticText24': (321, 31, 29, 20), 'StaticText25': (325, 128, 25, 20),
+}
+
 
 class Pictures(PageTest):
     """Settings and runs: the canvas equals, byte for byte, the native program's picture."""
@@ -201,6 +218,39 @@ class Faults(PageTest):
         output = self.assertCanvasShows(log).splitlines()
         # The answer itself ends the run's wait: a repaint before any further tick.
         self.assertTrue(output[output.index('> answer') + 1].startswith('repaint'))
+
+
+class Layout(PageTest):
+    """The panel's 31 controls where the desktop has them; every caption in the one label size,
+    whole, a caption wider than its place grown rightwards."""
+
+    def test_controls_at_the_desktop_places(self):
+        boxes = self.driver.execute_script('''
+            const panel = document.getElementById('Control_Panel');
+            const origin = panel.getBoundingClientRect();
+            const result = {};
+            for (const id of arguments[0]) {
+                let element = document.getElementById(id);
+                // A radio button's place is that of its label, which holds its caption.
+                if (element.type === 'radio') element = element.parentElement;
+                const r = element.getBoundingClientRect();
+                const style = getComputedStyle(element);
+                result[id] = [r.left - origin.left - panel.clientLeft,
+                              r.top - origin.top - panel.clientTop, r.width, r.height,
+                              style.fontSize, element.scrollWidth - element.clientWidth];
+            }
+            return result;''', list(LAYOUT))
+        self.assertEqual(len(boxes), 31)
+        for name, (left, top, width, height) in LAYOUT.items():
+            got_left, got_top, got_width, got_height, font_size, clipped = boxes[name]
+            with self.subTest(name):
+                self.assertEqual((got_left, got_top, got_height), (left, top, height))
+                if name.startswith('StaticText'):
+                    self.assertEqual(font_size, '15px')
+                    self.assertGreaterEqual(got_width, width)
+                    self.assertLessEqual(clipped, 0)
+                else:
+                    self.assertEqual(got_width, width)
 
 
 class Keyboard(PageTest):
