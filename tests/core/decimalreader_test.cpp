@@ -1,6 +1,7 @@
 // The decimal reader: values that follow from the rounding rule (on every target), and natively the
 // C library's correctly rounded strtold, bit for bit, on random texts, on exact midpoints between
 // neighbouring extended values written out in full, and at the ends of the range.
+#include "bits.h"
 #include "decimalreader.h"
 #include "extended.h"
 #include "x87bits.h"
@@ -15,19 +16,11 @@
 using fp::ReadDecimal;
 using fp::TExtended;
 
+using testing_support::SameBits;
+
 namespace {
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
-
-::testing::AssertionResult SameBits(TExtended actual, TExtended expected) {
-    if (actual.SignExponent() == expected.SignExponent() &&
-        actual.Significand() == expected.Significand()) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << std::hex << "got " << actual.SignExponent() << ":" << actual.Significand()
-           << ", expected " << expected.SignExponent() << ":" << expected.Significand();
-}
 
 // Decimal digit strings: d * factor + addend, and the digits of n * 2^k or n * 5^k.
 std::string MultiplyDigits(const std::string& digits, int factor, int addend = 0) {

@@ -1,6 +1,7 @@
 // The software extended format: exact cases whose results follow from the rounding rule alone (on
 // every target), and, where the x87 is at hand, bit for bit against the hardware on millions of
 // operands.
+#include "bits.h"
 #include "extconstants.h"
 #include "extended.h"
 #include "floatfault.h"
@@ -17,6 +18,10 @@
 
 using fp::TExtended;
 
+using testing_support::DoubleBits;
+using testing_support::DoubleFromBits;
+using testing_support::SameBits;
+
 namespace {
 
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
@@ -25,28 +30,6 @@ constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 // significand * 2^exponent.
 TExtended X(std::uint64_t significand, int exponent, bool negative = false) {
     return TExtended::FromParts(negative, significand, exponent);
-}
-
-std::uint64_t DoubleBits(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double DoubleFromBits(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-::testing::AssertionResult SameBits(TExtended actual, TExtended expected) {
-    if (actual.SignExponent() == expected.SignExponent() &&
-        actual.Significand() == expected.Significand()) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << std::hex << "got " << actual.SignExponent() << ":" << actual.Significand()
-           << ", expected " << expected.SignExponent() << ":" << expected.Significand();
 }
 
 TEST(Extended, EveryDoubleConvertsExactlyAndBack) {

@@ -1,3 +1,4 @@
+#include "bits.h"
 #include "numbertext.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <charconv>
 #include <cstdlib>
 #endif
+
+using testing_support::DoubleFromBits;
 
 namespace {
 
@@ -112,18 +115,12 @@ std::string CharconvTwoDecimals(double value) {
            digits.substr(digits.size() - 2);
 }
 
-double FromBits(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 TEST(FormatTwoDecimals, MatchesTheCharconvExpansionOnRandomDoubles) {
     std::mt19937_64 random(20240612);
     int mismatches = 0;
     // Any finite bit pattern: every exponent, subnormals included, both signs.
     for (int k = 0; k < 200000; ++k) {
-        const double value = FromBits(random());
+        const double value = DoubleFromBits(random());
         if (!std::isfinite(value)) continue;
         if (FormatTwoDecimals(value) != CharconvTwoDecimals(value) && ++mismatches <= 10) {
             ADD_FAILURE() << "bits " << std::hexfloat << value;

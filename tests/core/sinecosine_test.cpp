@@ -1,6 +1,7 @@
 // The core's own sine and cosine: exact values that hold on every target, and, natively, the C
 // library's results on a few million arguments, which they must meet within one unit in the last
 // place (the library is not correctly rounded everywhere; the core's routines are, nearly).
+#include "bits.h"
 #include "extconstants.h"
 #include "floatfault.h"
 #include "sinecosine.h"
@@ -14,23 +15,14 @@
 #include <iostream>
 #include <random>
 
+using testing_support::DoubleBits;
+using testing_support::DoubleFromBits;
+
 namespace {
 
-std::uint64_t Bits(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double FromBits(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 TEST(SineCosine, ZerosKeepTheirSign) {
-    EXPECT_EQ(Bits(fp::Sin(0.0)), Bits(0.0));
-    EXPECT_EQ(Bits(fp::Sin(-0.0)), Bits(-0.0));
+    EXPECT_EQ(DoubleBits(fp::Sin(0.0)), DoubleBits(0.0));
+    EXPECT_EQ(DoubleBits(fp::Sin(-0.0)), DoubleBits(-0.0));
     EXPECT_EQ(fp::Cos(0.0), 1.0);
     EXPECT_EQ(fp::Cos(-0.0), 1.0);
     EXPECT_TRUE(fp::SinExt(-0.0) == 0 && std::signbit(static_cast<double>(fp::SinExt(-0.0))));
@@ -72,10 +64,10 @@ TEST(SineCosine, KnownValues) {
 TEST(SineCosine, OddAndEvenToTheLastBit) {
     std::mt19937_64 random(42);
     for (int k = 0; k < 20000; ++k) {
-        const double x = FromBits(random() >> 1); // positive, any exponent
+        const double x = DoubleFromBits(random() >> 1); // positive, any exponent
         if (!std::isfinite(x)) continue;
-        ASSERT_EQ(Bits(fp::Sin(-x)), Bits(-fp::Sin(x))) << std::hexfloat << x;
-        ASSERT_EQ(Bits(fp::Cos(-x)), Bits(fp::Cos(x))) << std::hexfloat << x;
+        ASSERT_EQ(DoubleBits(fp::Sin(-x)), DoubleBits(-fp::Sin(x))) << std::hexfloat << x;
+        ASSERT_EQ(DoubleBits(fp::Cos(-x)), DoubleBits(fp::Cos(x))) << std::hexfloat << x;
         ASSERT_TRUE(fp::SinExt(-x) == -fp::SinExt(x)) << std::hexfloat << x;
     }
 }
@@ -93,7 +85,7 @@ using testing_support::ToLongDouble;
 // Distance in units in the last place, across binades.
 std::int64_t UlpsApart(double a, double b) {
     auto key = [](double v) {
-        const auto magnitude = static_cast<std::int64_t>(Bits(v) & ~(std::uint64_t{1} << 63));
+        const auto magnitude = static_cast<std::int64_t>(DoubleBits(v) & ~(std::uint64_t{1} << 63));
         return std::signbit(v) ? -magnitude : magnitude;
     };
     const std::int64_t d = key(a) - key(b);
@@ -157,7 +149,7 @@ template <class F> void ForEachArgument(F check) {
         check(
             std::ldexp(1.0 + (random() >> 12) * 0x1p-52, -static_cast<int>(random() % 1060) - 10));
     for (int k = 0; k < 300000; ++k) {
-        const double x = FromBits(random());
+        const double x = DoubleFromBits(random());
         if (std::isfinite(x)) check(x);
     }
 }
