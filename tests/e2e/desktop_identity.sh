@@ -13,20 +13,10 @@ panel_x=8 panel_y=108
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-StartXvfb "$tmp/display" || fail "Xvfb did not start"
+StartXvfb || fail "Xvfb did not start"
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -display "$display" &
+env -u DISPLAY "$program" -display "$display" &
 app=$!
-export DISPLAY=$display
 view=$(timeout 60 xdotool search --sync --limit 1 --name '^Rotational Hyperboloid$') ||
     fail "no view window"
 panel=$(timeout 60 xdotool search --sync --limit 1 --name '^Control panel$') ||

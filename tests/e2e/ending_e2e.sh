@@ -19,18 +19,7 @@ title='Rotational Hyperboloid'
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-displayfile=$(mktemp)
-xvfb=
-app=
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
-}
-trap cleanup EXIT
-StartXvfb "$displayfile" || fail "Xvfb did not start"
-export DISPLAY=$display
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+StartXvfb || fail "Xvfb did not start"
 
 # within SECONDS COMMAND...: true as soon as COMMAND succeeds, false if it has not after SECONDS.
 within() {

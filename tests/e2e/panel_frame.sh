@@ -14,19 +14,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
 
-displayfile=$(mktemp)
-xvfb=
-app= wm=
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null || true
-    [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
-}
-trap cleanup EXIT
-StartXvfb "$displayfile" || fail "Xvfb did not start"
-export DISPLAY=$display
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+StartXvfb || fail "Xvfb did not start"
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 case $mode in
 none) ;;

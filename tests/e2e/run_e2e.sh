@@ -17,18 +17,7 @@ sy() { echo $((view_y + 1 + $1)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-displayfile=$(mktemp)
-xvfb=
-app=
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
-}
-trap cleanup EXIT
-StartXvfb "$displayfile" || fail "Xvfb did not start"
-export DISPLAY=$display
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+StartXvfb || fail "Xvfb did not start"
 
 shot() { import -window root "$1"; }
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }

@@ -1,12 +1,23 @@
-# Sourced by the end-to-end tests: a private X server on a free display.
-#
-# StartXvfb FILE starts Xvfb, which writes its display number into FILE, and returns once the server
-# takes connections; it sets `xvfb` (the server's pid, for the caller's cleanup) and `display`
-# (":N"). -noreset: by default the server resets when its last client disconnects, and a client
-# that connects during the reset is refused (seen as a window manager that "failed to open the
-# display" on a busy machine).
+# Sourced by the end-to-end tests: a private X server on a free display, and what is undone when
+# the test script exits. The script keeps the pid of the program under test in `app` and that of a
+# window manager in `wm` (empty once they have ended); `tmp` is a scratch folder of its own.
+app= wm= xvfb=
+tmp=$(mktemp -d)
+StopTestProcesses() {
+    [[ -n $app ]] && kill "$app" 2>/dev/null || true
+    [[ -n $wm ]] && kill "$wm" 2>/dev/null || true
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap StopTestProcesses EXIT
+
+# StartXvfb starts Xvfb, returns once the server takes connections, and points DISPLAY at it
+# (`display` holds ":N" too); the session's own Qt platform and Wayland display are dropped.
+# -noreset: by default the server resets when its last client disconnects, and a client that
+# connects during the reset is refused (seen as a window manager that "failed to open the display"
+# on a busy machine).
 StartXvfb() {
-    local file=$1
+    local file=$tmp/display
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" 2>/dev/null &
     xvfb=$!
     local _
@@ -14,7 +25,11 @@ StartXvfb() {
         # The whole line: a display number of two digits may be half written.
         if [[ $(wc -l <"$file") -ge 1 ]]; then
             display=":$(head -n1 "$file")"
-            xprop -display "$display" -root >/dev/null 2>&1 && return 0
+            if xprop -display "$display" -root >/dev/null 2>&1; then
+                export DISPLAY=$display
+                unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+                return 0
+            fi
         fi
         sleep 0.05
     done
