@@ -60,12 +60,5 @@ for _ in $(seq 200); do xdotool search --name '^hyperboloid$' >/dev/null || brea
 xdotool search --name '^hyperboloid$' >/dev/null && fail "the error box did not close"
 
 xdotool mousemove $((panel_x + 241 + 23)) $((panel_y + 130 + 10)) click 1 # Exit
-for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end on Exit"
-set +e
-wait "$app"
-status=$?
-set -e
-app=
-[[ $status == 0 ]] || fail "exit code $status"
+expect_end "Exit" 10
 echo "desktop identity: window class $app_id, own icon, error box titled hyperboloid"

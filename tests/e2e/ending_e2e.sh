@@ -20,19 +20,6 @@ title='Rotational Hyperboloid'
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
-
-# within SECONDS COMMAND...: true as soon as COMMAND succeeds, false if it has not after SECONDS.
-within() {
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null; do
-        ((SECONDS < end)) || return 1
-        sleep 0.1
-    done
-}
-
-running() { kill -0 "$app" 2>/dev/null; }
-ended() { ! running; }
 named() { [[ $(xdotool getwindowname "$view" 2>/dev/null) == "$1" ]]; }
 visible_window() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null; }
 # A visible, named window of the program other than its two: the error box.
@@ -81,13 +68,6 @@ start_program() {
         fail "$1: the view window did not appear"
     panel=$(within 30 visible_window '^Control panel$' && visible_window '^Control panel$') ||
         fail "$1: the control panel did not appear"
-}
-expect_end() { # what, seconds: the program ends within that time, with exit code 0
-    within "$2" ended || fail "$1: the program did not end"
-    local status=0
-    wait "$app" || status=$?
-    app=
-    [[ $status == 0 ]] || fail "$1: exit code $status"
 }
 
 # 1. A fault after the view was closed during a run shows its box; the program ends once the box

@@ -74,12 +74,5 @@ convert "$out/trace.png" -crop 880x512+0+104 +repage "$out/hyperboloid.png"
 click_button 241 104
 sleep 0.5
 click_button 241 130
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end on Exit"
-set +e
-wait "$app"
-status=$?
-set -e
-app=
-[[ $status == 0 ]] || fail "exit code $status"
+expect_end "Exit" 5
 echo "end-to-end: all checks passed"

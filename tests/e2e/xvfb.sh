@@ -1,6 +1,7 @@
-# Sourced by the end-to-end tests: a private X server on a free display, and what is undone when
-# the test script exits. The script keeps the pid of the program under test in `app` and that of a
-# window manager in `wm` (empty once they have ended); `tmp` is a scratch folder of its own.
+# Sourced by the end-to-end tests: a private X server on a free display, waiting for the program
+# under test to end, and what is undone when the test script exits. The script keeps the pid of
+# the program under test in `app` and that of a window manager in `wm` (empty once they have
+# ended), and defines `fail`; `tmp` is a scratch folder of its own.
 app= wm= xvfb=
 tmp=$(mktemp -d)
 StopTestProcesses() {
@@ -34,4 +35,26 @@ StartXvfb() {
         sleep 0.05
     done
     return 1
+}
+
+# within SECONDS COMMAND...: true as soon as COMMAND succeeds, false if it has not after SECONDS.
+within() {
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
+running() { kill -0 "$app" 2>/dev/null; }
+ended() { ! running; }
+
+# expect_end WHAT SECONDS: the program under test ends within SECONDS, with exit code 0.
+expect_end() {
+    within "$2" ended || fail "$1: the program did not end"
+    local status=0
+    wait "$app" || status=$?
+    app=
+    [[ $status == 0 ]] || fail "$1: exit code $status"
 }
