@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'browser'))
-from harness import new_browser, serve, wait_for  # noqa: E402
+from harness import close_browser, new_browser, serve, wait_for  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
 
@@ -108,8 +108,7 @@ def main():
         page_load(driver, base, loads)
         busy_share(driver, base, 5)
     finally:
-        driver.quit()
-        driver.hyperboloid_profile.cleanup()
+        close_browser(driver)
         server.shutdown()
 
 

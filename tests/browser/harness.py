@@ -49,8 +49,14 @@ def new_browser():
         options.add_argument(flag)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    driver.hyperboloid_profile = profile  # removed with the driver
+    driver.hyperboloid_profile = profile  # removed by close_browser
     return driver
+
+
+def close_browser(driver):
+    """Ends a browser from new_browser and removes its profile."""
+    driver.quit()
+    driver.hyperboloid_profile.cleanup()
 
 
 def wait_for(condition, what, limit=POLL_LIMIT):
@@ -95,8 +101,7 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        cls.driver.hyperboloid_profile.cleanup()
+        close_browser(cls.driver)
         if cls.server:
             cls.server.shutdown()
 

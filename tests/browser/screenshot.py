@@ -6,7 +6,7 @@ import sys
 
 from selenium.webdriver.common.by import By
 
-from harness import new_browser, serve, wait_for
+from harness import close_browser, new_browser, serve, wait_for
 
 
 def main():
@@ -25,8 +25,7 @@ def main():
             'the run')
         driver.save_screenshot(sys.argv[2])
     finally:
-        driver.quit()
-        driver.hyperboloid_profile.cleanup()
+        close_browser(driver)
         server.shutdown()
 
 
