@@ -12,16 +12,20 @@ void TPixelSurface::Reset(std::int32_t width, std::int32_t height) {
     MarkChanged({0, 0, width_ - 1, height_ - 1});
 }
 
-void TPixelSurface::MarkChanged(const TPixelRect& rect) {
-    if (rect.Empty()) return;
-    if (changed_.Empty()) {
-        changed_ = rect;
+void TPixelRect::Include(const TPixelRect& other) {
+    if (other.Empty()) return;
+    if (Empty()) {
+        *this = other;
         return;
     }
-    changed_.left = std::min(changed_.left, rect.left);
-    changed_.top = std::min(changed_.top, rect.top);
-    changed_.right = std::max(changed_.right, rect.right);
-    changed_.bottom = std::max(changed_.bottom, rect.bottom);
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+}
+
+void TPixelSurface::MarkChanged(const TPixelRect& rect) {
+    changed_.Include(rect);
 }
 
 TPixelRect TPixelSurface::TakeChanged() {

@@ -10,6 +10,8 @@
 struct TPixelRect {
     std::int32_t left = 0, top = 0, right = -1, bottom = -1;
     bool Empty() const { return right < left; }
+    // Grows to the smallest rectangle that also holds `other`; an empty one adds nothing.
+    void Include(const TPixelRect& other);
 };
 
 class TPixelSurface {

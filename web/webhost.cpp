@@ -1,6 +1,5 @@
 #include "webhost.h"
 
-#include <algorithm>
 #include <utility>
 
 TWebHost::TWebHost() {
@@ -66,10 +65,5 @@ void TWebHost::Repaint() {
             rgba[2] = bgr[0];
         }
     }
-    if (dirty_.Empty()) {
-        dirty_ = changed;
-    } else {
-        dirty_ = {std::min(dirty_.left, changed.left), std::min(dirty_.top, changed.top),
-                  std::max(dirty_.right, changed.right), std::max(dirty_.bottom, changed.bottom)};
-    }
+    dirty_.Include(changed);
 }
