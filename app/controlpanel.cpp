@@ -244,14 +244,10 @@ scene::TFieldTexts TControl_Panel::FieldTexts() const {
     return texts;
 }
 
-void DrawAxes() {
-    scene::DrawAxes(*Draw3D);
-}
-
 void TControl_Panel::Hyperboloid(QObject*) {
     // Each Start during a run nests inside that run's wait; past the bound a Start does nothing.
     // Once the program is ending, a new run would only put the end off.
-    if (runningRuns_ >= kMaxNestedRuns || EndRequested()) {
+    if (runningRuns_ >= scene::kMaxNestedRuns || EndRequested()) {
         QApplication::beep();
         return;
     }

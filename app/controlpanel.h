@@ -58,8 +58,6 @@ class TControl_Panel : public QWidget {
     void Hyperboloid(QObject* sender); // Start button
     void Timer1Timer(QObject* sender); // tick of the pacing timer
 
-    // How deeply Start may nest inside the waits of earlier runs; a Start beyond it is refused.
-    static constexpr int kMaxNestedRuns = 32;
     int RunningRuns() const { return runningRuns_; }
 
     // The texts of the edit fields, as the scene reads them.
@@ -80,9 +78,6 @@ extern double Beta;
 
 // Set by each tick of Timer1, cleared when a wait begins.
 extern bool TimerTick;
-
-// Draws the three coordinate axes in blue from the origin.
-void DrawAxes();
 
 // Handles the application's events until the next tick of Timer1.
 void WaitForTick();

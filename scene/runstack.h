@@ -22,9 +22,6 @@ struct TRunHost {
 
 class TRunStack {
   public:
-    // How deeply Start may nest; the desktop has the same bound.
-    static constexpr int kMaxNestedRuns = 32;
-
     TRunStack(TViewState& view, TRunHost host);
 
     // A new run on top of the suspended ones, with the matrix of `axis`; it makes its first step

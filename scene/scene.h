@@ -34,6 +34,10 @@ void DrawAxes(TViewState& view);
 
 enum class TAxis { X, Y, Z };
 
+// How deeply Start may nest inside the runs already going; a Start beyond it beeps and starts
+// nothing.
+inline constexpr int kMaxNestedRuns = 32;
+
 // One run's step matrix, a turn of RotationStep about the axis.
 TMatrix4 StepMatrix(TAxis axis);
 

@@ -233,21 +233,21 @@ class TestAnimation : public QObject {
         // Every run starts another from its first wait; past the bound a Start is refused.
         paints.afterPaint = [&](int) {
             deepest = std::max(deepest, Control_Panel->RunningRuns());
-            if (Control_Panel->RunningRuns() < TControl_Panel::kMaxNestedRuns) {
+            if (Control_Panel->RunningRuns() < scene::kMaxNestedRuns) {
                 QTimer::singleShot(0, Control_Panel, [] { Control_Panel->Hyperboloid(nullptr); });
             } else if (refused == 0) {
                 ++refused;
                 Control_Panel->Hyperboloid(nullptr); // refused at once
-                QCOMPARE(Control_Panel->RunningRuns(), TControl_Panel::kMaxNestedRuns);
+                QCOMPARE(Control_Panel->RunningRuns(), scene::kMaxNestedRuns);
                 // Let every run end at its next step.
                 Draw3D->A = {1e15, 0, 0, 0};
             }
         };
         Control_Panel->Hyperboloid(nullptr);
-        QCOMPARE(deepest, TControl_Panel::kMaxNestedRuns);
+        QCOMPARE(deepest, scene::kMaxNestedRuns);
         QCOMPARE(refused, 1);
         QCOMPARE(Control_Panel->RunningRuns(), 0);
-        QCOMPARE(app.faults.size(), TControl_Panel::kMaxNestedRuns);
+        QCOMPARE(app.faults.size(), scene::kMaxNestedRuns);
     }
 
     void aBadSettingDuringNestedRunsFailsEveryRunToo() {
@@ -257,7 +257,7 @@ class TestAnimation : public QObject {
         // Runs nest to the bound; then a Setting whose segment has no 32-bit pixel. Each run turns
         // that segment at its next step and fails there.
         paints.afterPaint = [&](int) {
-            if (Control_Panel->RunningRuns() < TControl_Panel::kMaxNestedRuns) {
+            if (Control_Panel->RunningRuns() < scene::kMaxNestedRuns) {
                 QTimer::singleShot(0, Control_Panel, [] { Control_Panel->Hyperboloid(nullptr); });
             } else if (!settingDone) {
                 settingDone = true;
@@ -270,7 +270,7 @@ class TestAnimation : public QObject {
         Control_Panel->Hyperboloid(nullptr);
         QVERIFY(settingDone);
         QCOMPARE(Control_Panel->RunningRuns(), 0);
-        QCOMPARE(app.faults, QStringList(TControl_Panel::kMaxNestedRuns + 1,
+        QCOMPARE(app.faults, QStringList(scene::kMaxNestedRuns + 1,
                                          QStringLiteral("Invalid floating point operation.")));
     }
 };

@@ -17,8 +17,6 @@ namespace scene_testing {
 
 class TDesktopModel {
   public:
-    static constexpr int kMaxNestedRuns = 32;
-
     explicit TDesktopModel(const TScript& script) : script_(script) { view.SetImageSize(500, 500); }
 
     // Plays the whole script (or until Exit) and returns what the user saw.
@@ -52,7 +50,7 @@ class TDesktopModel {
         case K::Type:
             if (action.field != "EditY2") Field(action.field) = action.text;
             break;
-        case K::LeaveBound:
+        case K::Leave:
             RunHandler([this] { texts.Y2 = scene::SetY2(view, texts); });
             break;
         case K::Setting:
@@ -97,7 +95,7 @@ class TDesktopModel {
     }
 
     void Hyperboloid(scene::TAxis axis) {
-        if (runs_ >= kMaxNestedRuns) {
+        if (runs_ >= scene::kMaxNestedRuns) {
             log.push_back(Beeped());
             return;
         }

@@ -28,20 +28,20 @@ TScript RandomScript(std::uint64_t seed) {
     for (int k = 0; k < length; ++k) {
         const std::size_t roll = pick(100);
         if (roll < 55) {
-            script.push_back(TAction::Of(K::Tick));
+            script.push_back(ActionOf(K::Tick));
         } else if (roll < 63) {
-            script.push_back(TAction::Start(scene::TAxis(pick(3))));
+            script.push_back(StartAction(scene::TAxis(pick(3))));
         } else if (roll < 71) {
-            script.push_back(TAction::Of(K::Setting));
+            script.push_back(ActionOf(K::Setting));
         } else if (roll < 85) {
             script.push_back(
-                TAction::Type(kFields[pick(std::size(kFields))], kTexts[pick(std::size(kTexts))]));
+                TypeAction(kFields[pick(std::size(kFields))], kTexts[pick(std::size(kTexts))]));
         } else if (roll < 90) {
-            script.push_back(TAction::Of(K::LeaveBound));
+            script.push_back(ActionOf(K::Leave));
         } else if (roll < 99) {
-            script.push_back(TAction::Of(K::Answer));
+            script.push_back(ActionOf(K::Answer));
         } else {
-            script.push_back(TAction::Of(K::Exit));
+            script.push_back(ActionOf(K::Exit));
         }
     }
     return script;

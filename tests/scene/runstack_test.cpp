@@ -12,18 +12,19 @@
 #include <string>
 
 using namespace scene_testing;
+using testing_support::DoubleBits;
 using K = TAction::TKind;
 using scene::TAxis;
 
 namespace {
 
-const TAction kSetting = TAction::Of(K::Setting);
-const TAction kAnswer = TAction::Of(K::Answer);
-const TAction kExit = TAction::Of(K::Exit);
-const TAction kLeave = TAction::Of(K::LeaveBound);
+const TAction kSetting = ActionOf(K::Setting);
+const TAction kAnswer = ActionOf(K::Answer);
+const TAction kExit = ActionOf(K::Exit);
+const TAction kLeave = ActionOf(K::Leave);
 
 TScript Type(const std::string& field, const std::string& text) {
-    return {TAction::Type(field, text)};
+    return {TypeAction(field, text)};
 }
 
 // Looking straight down the z axis: a point high on it projects near the origin, and the first
@@ -40,63 +41,60 @@ struct TCase {
 
 std::vector<TCase> Cases() {
     TScript nested33{kSetting};
-    for (int k = 0; k < 33; ++k) nested33.push_back(TAction::Start(TAxis(k % 3)));
+    for (int k = 0; k < 33; ++k) nested33.push_back(StartAction(TAxis(k % 3)));
     nested33 = nested33 + Ticks(32 * 80 + 5);
 
     return {
-        {"StartBeforeAnySetting", TScript{TAction::Start(TAxis::Z)} + Ticks(82)},
-        {"OneRunAboutEachAxis", TScript{kSetting, TAction::Start(TAxis::X)} + Ticks(80) +
-                                    TScript{TAction::Start(TAxis::Y)} + Ticks(80) +
-                                    TScript{TAction::Start(TAxis::Z)} + Ticks(81)},
-        {"StartDuringARunWithAnotherAxis", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(10) +
-                                               TScript{TAction::Start(TAxis::X)} + Ticks(160)},
-        {"StartDuringTheLastWait", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(79) +
-                                       TScript{TAction::Start(TAxis::Y)} + Ticks(81)},
-        {"SettingDuringARun", TScript{kSetting, TAction::Start(TAxis::Y)} + Ticks(30) +
+        {"StartBeforeAnySetting", TScript{StartAction(TAxis::Z)} + Ticks(82)},
+        {"OneRunAboutEachAxis", TScript{kSetting, StartAction(TAxis::X)} + Ticks(80) +
+                                    TScript{StartAction(TAxis::Y)} + Ticks(80) +
+                                    TScript{StartAction(TAxis::Z)} + Ticks(81)},
+        {"StartDuringARunWithAnotherAxis", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(10) +
+                                               TScript{StartAction(TAxis::X)} + Ticks(160)},
+        {"StartDuringTheLastWait", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(79) +
+                                       TScript{StartAction(TAxis::Y)} + Ticks(81)},
+        {"SettingDuringARun", TScript{kSetting, StartAction(TAxis::Y)} + Ticks(30) +
                                   Type("EditAlfa", "60") + Type("EditA1", "-2") +
                                   TScript{kSetting} + Ticks(55)},
-        {"BoundsLeftDuringARun", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(5) +
+        {"BoundsLeftDuringARun", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(5) +
                                      Type("EditX2", "10") + TScript{kLeave} + Ticks(5) +
                                      TScript{kSetting} + Ticks(75)},
         {"FaultInANestedRunsFirstStep",
-         kPointsOnTheSightLine + TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(5) +
-             TScript{TAction::Start(TAxis::X)} + Ticks(2) +
-             TScript{TAction::Start(TAxis::Y), kSetting, kAnswer} + Ticks(80)},
+         kPointsOnTheSightLine + TScript{kSetting, StartAction(TAxis::Z)} + Ticks(5) +
+             TScript{StartAction(TAxis::X)} + Ticks(2) +
+             TScript{StartAction(TAxis::Y), kSetting, kAnswer} + Ticks(80)},
         {"FaultInANestedRunAnsweredBeforeATick",
-         kPointsOnTheSightLine + TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(5) +
-             TScript{TAction::Start(TAxis::X), kAnswer} + Ticks(80)},
-        {"FaultInAStepThatATickStarted", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
-                                             TScript{TAction::Start(TAxis::X)} + Ticks(3) +
+         kPointsOnTheSightLine + TScript{kSetting, StartAction(TAxis::Z)} + Ticks(5) +
+             TScript{StartAction(TAxis::X), kAnswer} + Ticks(80)},
+        {"FaultInAStepThatATickStarted", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
+                                             TScript{StartAction(TAxis::X)} + Ticks(3) +
                                              kPointsOnTheSightLine + TScript{kSetting} + Ticks(1) +
                                              TScript{kAnswer} + Ticks(80)},
         {"ThirtyThreeNestedStarts", nested33},
-        {"FaultBoxOpenAcrossTicks", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
+        {"FaultBoxOpenAcrossTicks", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
                                         Type("EditX2", "-7") + TScript{kSetting} + Ticks(4) +
                                         Type("EditX2", "7") + TScript{kSetting, kAnswer} +
                                         Ticks(80)},
-        {"FaultBoxAnsweredWithoutATick", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
+        {"FaultBoxAnsweredWithoutATick", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
                                              Type("EditBeta", "0") + TScript{kSetting, kAnswer} +
                                              Ticks(1) + Type("EditBeta", "35") + TScript{kSetting} +
                                              Ticks(80)},
-        {"OverflowingBoundLeftDuringARun", TScript{kSetting, TAction::Start(TAxis::X)} + Ticks(2) +
+        {"OverflowingBoundLeftDuringARun", TScript{kSetting, StartAction(TAxis::X)} + Ticks(2) +
                                                Type("EditX1", "1e400") + TScript{kLeave} +
                                                Ticks(2) + TScript{kAnswer} + Type("EditX1", "-7") +
                                                TScript{kSetting} + Ticks(80)},
-        {"ExitDuringNestedRuns", TScript{kSetting, TAction::Start(TAxis::Z)} + Ticks(3) +
-                                     TScript{TAction::Start(TAxis::Y)} + Ticks(2) +
+        {"ExitDuringNestedRuns", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
+                                     TScript{StartAction(TAxis::Y)} + Ticks(2) +
                                      TScript{kExit, kSetting} + Ticks(5)},
         {"ExitIgnoredWhileTheBoxIsOpen",
-         Type("EditX2", "-7") + TScript{kSetting, kExit, kAnswer, TAction::Start(TAxis::Z)} +
+         Type("EditX2", "-7") + TScript{kSetting, kExit, kAnswer, StartAction(TAxis::Z)} +
              Ticks(3)},
     };
 }
 
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 void ExpectSameVector(const TVector4& a, const TVector4& b, const char* what) {
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(SameBits(a[k], b[k])) << what << '[' << k << ']';
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(DoubleBits(a[k]), DoubleBits(b[k])) << what << '[' << k << ']';
 }
 
 class RunStackAgainstDesktop : public testing::TestWithParam<TCase> {};
@@ -121,11 +119,11 @@ TEST_P(RunStackAgainstDesktop, ShowsTheSameAndEndsInTheSameState) {
     ExpectSameVector(view.B, desktop.view.B, "B");
     ExpectSameVector(view.Work1, desktop.view.Work1, "Work1");
     ExpectSameVector(view.Work2, desktop.view.Work2, "Work2");
-    EXPECT_TRUE(SameBits(view.X1, desktop.view.X1));
-    EXPECT_TRUE(SameBits(view.X2, desktop.view.X2));
-    EXPECT_TRUE(SameBits(view.Y2, desktop.view.Y2));
-    EXPECT_TRUE(SameBits(web.session->Alfa(), desktop.alfa));
-    EXPECT_TRUE(SameBits(web.session->Beta(), desktop.beta));
+    EXPECT_EQ(DoubleBits(view.X1), DoubleBits(desktop.view.X1));
+    EXPECT_EQ(DoubleBits(view.X2), DoubleBits(desktop.view.X2));
+    EXPECT_EQ(DoubleBits(view.Y2), DoubleBits(desktop.view.Y2));
+    EXPECT_EQ(DoubleBits(web.session->Alfa()), DoubleBits(desktop.alfa));
+    EXPECT_EQ(DoubleBits(web.session->Beta()), DoubleBits(desktop.beta));
     EXPECT_EQ(web.session->Texts().Y2, desktop.texts.Y2);
 }
 

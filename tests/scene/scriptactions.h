@@ -2,6 +2,8 @@
 // nested run loop with the run stack.
 #pragma once
 
+#include "actionscript.h"
+#include "bits.h"
 #include "floatfault.h"
 #include "pixelsurface.h"
 #include "scene.h"
@@ -15,23 +17,30 @@
 
 namespace scene_testing {
 
-struct TAction {
-    enum class TKind { Type, LeaveBound, Setting, Start, Tick, Answer, Exit };
-    TKind kind;
-    scene::TAxis axis = scene::TAxis::Z;
-    std::string field, text;
-
-    static TAction Type(std::string field, std::string text) {
-        return {TKind::Type, scene::TAxis::Z, std::move(field), std::move(text)};
-    }
-    static TAction Start(scene::TAxis axis) { return {TKind::Start, axis, {}, {}}; }
-    static TAction Of(TKind kind) { return {kind, scene::TAxis::Z, {}, {}}; }
-};
-
+// The program's own actions; a script's ticks come one at a time, so that the log shows in
+// which tick each repaint came.
+using scene::TAction;
 using TScript = std::vector<TAction>;
 
+inline TAction ActionOf(TAction::TKind kind) {
+    TAction action;
+    action.kind = kind;
+    return action;
+}
+inline TAction TypeAction(std::string field, std::string text) {
+    TAction action = ActionOf(TAction::TKind::Type);
+    action.field = std::move(field);
+    action.text = std::move(text);
+    return action;
+}
+inline TAction StartAction(scene::TAxis axis) {
+    TAction action = ActionOf(TAction::TKind::Start);
+    action.axis = axis;
+    return action;
+}
+
 inline TScript Ticks(int count) {
-    return TScript(static_cast<std::size_t>(count), TAction::Of(TAction::TKind::Tick));
+    return TScript(static_cast<std::size_t>(count), ActionOf(TAction::TKind::Tick));
 }
 
 inline TScript operator+(TScript a, const TScript& b) {
@@ -54,13 +63,6 @@ inline std::uint64_t SurfaceHash(const TPixelSurface& surface) {
     return hash;
 }
 
-// The bits of a double (std::bit_cast is missing from emscripten's libc++).
-inline std::uint64_t Bits(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 // One thing the user sees: a repaint (with the surface and the segment at that moment), a
 // fault box with its text, or a beep; and the ticks of the timer between them.
 struct TRecord {
@@ -71,7 +73,9 @@ struct TRecord {
 
     friend bool operator==(const TRecord& a, const TRecord& b) {
         const auto bits = [](const TVector4& v) {
-            return std::vector<std::uint64_t>{Bits(v.x), Bits(v.y), Bits(v.z), Bits(v.w)};
+            using testing_support::DoubleBits;
+            return std::vector<std::uint64_t>{DoubleBits(v.x), DoubleBits(v.y), DoubleBits(v.z),
+                                              DoubleBits(v.w)};
         };
         return a.kind == b.kind && a.surface == b.surface && bits(a.A) == bits(b.A) &&
                bits(a.B) == bits(b.B) && a.text == b.text;

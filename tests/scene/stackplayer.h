@@ -22,33 +22,11 @@ struct TStackPlayer {
     }
 
     std::vector<TRecord> Play(const TScript& script) {
-        using K = TAction::TKind;
         for (const TAction& action : script) {
-            switch (action.kind) {
-            case K::Type:
-                session->SetField(action.field, action.text);
-                break;
-            case K::LeaveBound:
-                session->LeaveBound();
-                break;
-            case K::Setting:
-                session->Setting();
-                break;
-            case K::Start:
-                session->Start(action.axis);
-                break;
-            case K::Tick:
-                // The log shows in which tick each repaint came; an ended program has no timer.
-                if (!session->Stack().Ended()) log.push_back(Ticked());
-                session->Tick();
-                break;
-            case K::Answer:
-                session->AnswerFault();
-                break;
-            case K::Exit:
-                session->Exit();
-                break;
-            }
+            // The log shows in which tick each repaint came; an ended program has no timer.
+            if (action.kind == TAction::TKind::Tick && !session->Stack().Ended())
+                log.push_back(Ticked());
+            scene::Perform(*session, action);
         }
         return log;
     }
