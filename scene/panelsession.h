@@ -40,8 +40,6 @@ class TPanelSession {
     const TRunStack& Stack() const { return stack_; }
 
   private:
-    std::string* MutableField(std::string_view name);
-
     TRunHost host_;
     TViewState view_;
     double alfa_ = 0;

@@ -6,6 +6,25 @@
 
 namespace scene {
 
+std::string* FieldText(TFieldTexts& texts, std::string_view name) {
+    struct TEntry {
+        std::string_view name;
+        std::string TFieldTexts::*text;
+    };
+    static constexpr TEntry kFields[] = {
+        {"EditA1", &TFieldTexts::A1},     {"EditA2", &TFieldTexts::A2},
+        {"EditA3", &TFieldTexts::A3},     {"EditB1", &TFieldTexts::B1},
+        {"EditB2", &TFieldTexts::B2},     {"EditB3", &TFieldTexts::B3},
+        {"EditAlfa", &TFieldTexts::Alfa}, {"EditBeta", &TFieldTexts::Beta},
+        {"EditX1", &TFieldTexts::X1},     {"EditX2", &TFieldTexts::X2},
+        {"EditY1", &TFieldTexts::Y1},     {"EditY2", &TFieldTexts::Y2},
+    };
+    for (const TEntry& entry : kFields) {
+        if (entry.name == name) return &(texts.*entry.text);
+    }
+    return nullptr;
+}
+
 std::string SetY2(TViewState& view, const TFieldTexts& texts) {
     view.X1 = FieldToNumber(texts.X1);
     view.X2 = FieldToNumber(texts.X2);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace scene {
 
@@ -19,6 +20,10 @@ struct TFieldTexts {
     std::string Alfa = "30", Beta = "35";
     std::string X1 = "-7", X2 = "7", Y1 = "-7", Y2 = "7";
 };
+
+// The text of the field with that name in the program ("EditA1" ... "EditY2"); nullptr for any
+// other name.
+std::string* FieldText(TFieldTexts& texts, std::string_view name);
 
 // Reads X1, X2 and Y1 and stores the upper y bound that keeps the picture undistorted; returns
 // the text the upper bound's field shows (two decimals).

@@ -116,15 +116,9 @@ class TDesktopModel {
     }
 
     std::string& Field(const std::string& name) {
-        scene::TFieldTexts& t = texts;
-        std::string* fields[] = {&t.A1,   &t.A2,   &t.A3, &t.B1, &t.B2, &t.B3,
-                                 &t.Alfa, &t.Beta, &t.X1, &t.X2, &t.Y1};
-        const char* names[] = {"EditA1",   "EditA2",   "EditA3", "EditB1", "EditB2", "EditB3",
-                               "EditAlfa", "EditBeta", "EditX1", "EditX2", "EditY1"};
-        for (std::size_t k = 0; k < std::size(names); ++k) {
-            if (name == names[k]) return *fields[k];
-        }
-        throw std::invalid_argument("no such field: " + name);
+        std::string* field = scene::FieldText(texts, name);
+        if (field == nullptr) throw std::invalid_argument("no such field: " + name);
+        return *field;
     }
 
     const TScript& script_;
