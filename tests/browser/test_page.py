@@ -3,6 +3,7 @@ same actions, the panel's keyboard use, the fault dialog and Exit."""
 import base64
 import unittest
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -288,11 +289,11 @@ class Keyboard(PageTest):
         self.assertEqual(slider.get_attribute('value'), '10')
         slider.send_keys(Keys.HOME, Keys.ARROW_UP)
         self.assertEqual(slider.get_attribute('value'), '1')
-        # Position 1, "max", stands at the top of the bar.
-        thumb_top = self.driver.execute_script('''
-            const s = document.getElementById('TrackBar1'), r = s.getBoundingClientRect();
-            return [r.top, r.height];''')
-        self.assertGreater(thumb_top[1], 100)
+        # Position 1, "max", stands at the top of the bar and 10, "min", at its bottom: a click
+        # near either end (offsets from the bar's centre; the bar is 127 px tall) goes there.
+        for offset, value in ((58, '10'), (-58, '1')):
+            ActionChains(self.driver).move_to_element_with_offset(slider, 0, offset).click().perform()
+            self.assertEqual(slider.get_attribute('value'), value)
 
     def test_arrows_on_the_radio_buttons(self):
         self.driver.execute_script('document.getElementById("RadioRotZ").focus()')
@@ -326,7 +327,6 @@ class Exit(PageTest):
         self.assertFalse(self.element('Image').is_displayed())
         # Nothing runs any more.
         repaints = state['repaints']
-        wait_for(lambda: self.driver.execute_script('return performance.now()') > 0, 'the page')
         self.driver.execute_script('return new Promise(r => setTimeout(r, 600))')
         self.assertEqual(self.state()['repaints'], repaints)
 
