@@ -57,11 +57,6 @@ class TestPicture : public QObject {
     TSavePathAsker fileDialog;     // the program's own
     TSaveFailureNotice failureBox; // the program's own
 
-    void ActivateView() {
-        Draw3D->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
-    }
-
     // How the user asks for each action.
     void Ask(const QString& how, int action) {
         if (how == QLatin1String("menu")) {
@@ -70,7 +65,7 @@ class TestPicture : public QObject {
             menu->actions().at(action)->trigger();
             menu->close();
         } else {
-            ActivateView();
+            QVERIFY(Activate(Draw3D));
             QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
         }
     }
@@ -183,8 +178,7 @@ class TestPicture : public QObject {
 
     // The keys belong to the view window: in a field of the panel Ctrl+C copies the field's text.
     void thePanelKeepsItsOwnKeys() {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         Control_Panel->EditA2->setFocus();
         Control_Panel->EditA2->selectAll();
         QTest::keyClick(Control_Panel->EditA2, Qt::Key_C, Qt::ControlModifier);
