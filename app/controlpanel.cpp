@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <QSlider>
 #include <QTimer>
 
@@ -29,8 +30,9 @@ bool TimerTick = false;
 
 namespace {
 
-// The panel's width at its smallest; no control reaches beyond it.
-constexpr int kClientFloorWidth = 358;
+// The panel's client area at its smallest, which a usual frame leaves of 366 by 185; no control
+// reaches beyond it.
+constexpr QSize kClientFloor(358, 154);
 
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -58,7 +60,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int lef
     // Where the face sets a caption wider than the original did, the label grows rightwards, as
     // far as the panel allows, so that the caption stays whole at the one size of every label.
     const int captionWidth = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
-    width = std::clamp(captionWidth, width, std::max(width, kClientFloorWidth - left));
+    width = std::clamp(captionWidth, width, std::max(width, kClientFloor.width() - left));
     auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), left, top, width, 20);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
@@ -84,9 +86,9 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     setFont(PanelFont(10));
     // 366 by 185 with the frame; until the frame is known, the client area of a usual one.
-    resize(358, 154);
+    resize(kClientFloor);
     move(8, 108);
-    new TOuterSizeRule(this, QSize(366, 185), QSize(358, 154));
+    new TOuterSizeRule(this, QSize(366, 185), kClientFloor);
 
     // In tab order.
     Start_Button = NewButton<QPushButton>(this, "Start_Button", "Start", 241, 104, 46, 20);

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <utility>
 
@@ -19,14 +18,18 @@ TFaultSink& Sink() {
 
 } // namespace
 
-void ShowErrorBox(const QString& message) {
+void ShowMessageBox(QMessageBox::Icon icon, QWidget* parent, const QString& message) {
     // Titled with the name the program file was started by; the application name is the desktop
     // id. Qt drops a close of a window that an application-modal box blocks.
     const QString title = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, Control_Panel);
+    QMessageBox box(icon, title, message, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::WindowModal);
     const TEndingHold hold;
     box.exec();
+}
+
+void ShowErrorBox(const QString& message) {
+    ShowMessageBox(QMessageBox::Critical, Control_Panel, message);
 }
 
 TFaultSink SetFaultSink(TFaultSink sink) {

@@ -2,9 +2,12 @@
 // error box; the event loop goes on. Tests replace the box with a recorder.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
+
+class QWidget;
 
 using TFaultSink = std::function<void(const QString& message)>;
 
@@ -12,9 +15,13 @@ using TFaultSink = std::function<void(const QString& message)>;
 // Returns the previous sink.
 TFaultSink SetFaultSink(TFaultSink sink);
 
-// The standard error box: a critical message box captioned with the program file's name, modal to
-// the control panel. The view window stays free, so that closing it while the box is open is not
-// lost; the program ends only after the box has been answered.
+// A message box of the program: captioned with the program file's name and modal to the window of
+// `parent` only, so that a close of the other window while the box is open is not lost; the
+// program ends only after the box has been answered.
+void ShowMessageBox(QMessageBox::Icon icon, QWidget* parent, const QString& message);
+
+// The standard error box: a critical message box modal to the control panel; the view window
+// stays free.
 void ShowErrorBox(const QString& message);
 
 // Runs a handler's body; a fault ends it there and is reported. What it did before stays done.

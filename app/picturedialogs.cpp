@@ -1,10 +1,9 @@
 #include "picturedialogs.h"
 
 #include "ending.h"
+#include "faultreport.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include <memory>
 #include <utility>
@@ -30,8 +29,7 @@ void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
 }
 
 void ShowWarning(QWidget* parent, const QString& message) {
-    const TEndingHold hold;
-    QMessageBox::warning(parent, QCoreApplication::applicationName(), message);
+    ShowMessageBox(QMessageBox::Warning, parent, message);
 }
 
 TSavePathAsker& Asker() {

@@ -17,8 +17,8 @@ TSavePathAsker SetSavePathAsker(TSavePathAsker asker);
 void AskSavePath(QWidget* parent, const QString& suggestedPath,
                  std::function<void(const QString& path)> chosen);
 
-// Tells the user that the picture was not saved. The default is a warning box captioned with the
-// application's name. Returns the previous notice.
+// Tells the user that the picture was not saved. The default is a warning box titled as the error
+// box and modal to `parent`'s window only. Returns the previous notice.
 using TSaveFailureNotice = std::function<void(QWidget* parent, const QString& message)>;
 TSaveFailureNotice SetSaveFailureNotice(TSaveFailureNotice notice);
 void NoticeSaveFailure(QWidget* parent, const QString& message);

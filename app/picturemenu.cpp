@@ -46,12 +46,8 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
 }
 
 QImage TPictureMenu::Picture() const {
-    const TPixelSurface& surface = view_->Surface;
-    if (surface.Width() == 0 || surface.Height() == 0) return {};
     // A copy: the surface goes on changing during a run.
-    return QImage(surface.Row(0), surface.Width(), surface.Height(), surface.Stride(),
-                  QImage::Format_BGR888)
-        .copy();
+    return SurfaceAsImage(view_->Surface).copy();
 }
 
 void TPictureMenu::CopyPicture() {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+const char kDesktopId[] = HYPERBOLOID_APP_ID;
 const char kProgramVersion[] = HYPERBOLOID_VERSION;
 
 void SetProgramIdentity() {

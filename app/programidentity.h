@@ -6,7 +6,7 @@
 // The command users type, and the name --version and error messages give.
 inline constexpr char kCommandName[] = "hyperboloid";
 // The menu entry's name without .desktop; the window class (X11) and app id (Wayland) carry it.
-inline constexpr char kDesktopId[] = "org.hyperboloid.Hyperboloid";
+extern const char kDesktopId[];
 extern const char kProgramVersion[];
 
 // Application name, version and desktop file name; before the application object exists, so

@@ -2,9 +2,14 @@
 
 #include "pixelsurface.h"
 
-#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+
+QImage SurfaceAsImage(const TPixelSurface& surface) {
+    if (surface.Width() == 0 || surface.Height() == 0) return {};
+    return QImage(surface.Row(0), surface.Width(), surface.Height(), surface.Stride(),
+                  QImage::Format_BGR888);
+}
 
 TSurfaceImage::TSurfaceImage(QWidget* parent) : QWidget(parent) {
     // The surface covers the whole widget, so Qt need not clear it first.
@@ -22,10 +27,10 @@ void TSurfaceImage::RepaintNow() {
 }
 
 void TSurfaceImage::paintEvent(QPaintEvent* event) {
-    if (surface_ == nullptr || surface_->Width() == 0 || surface_->Height() == 0) return;
-    // Wraps the surface's own bytes: no copy per frame.
-    const QImage picture(surface_->Row(0), surface_->Width(), surface_->Height(),
-                         surface_->Stride(), QImage::Format_BGR888);
+    if (surface_ == nullptr) return;
+    // The surface's own bytes: no copy per frame.
+    const QImage picture = SurfaceAsImage(*surface_);
+    if (picture.isNull()) return;
     // One surface pixel per unit of the widget. Where the desktop scales Qt's windows, each
     // surface pixel becomes a block of screen pixels, copied without smoothing, so that the
     // picture fills its place and stays sharp.

@@ -2,9 +2,14 @@
 // widget's top-left corner.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class TPixelSurface;
+
+// The surface's own bytes as an image, not a copy: it holds while the surface lives and keeps its
+// size. An empty surface gives a null image.
+QImage SurfaceAsImage(const TPixelSurface& surface);
 
 class TSurfaceImage : public QWidget {
   public:

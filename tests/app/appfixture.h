@@ -13,12 +13,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -83,4 +86,43 @@ inline bool SameBytes(const TPixelSurface& a, const TPixelSurface& b) {
 
 inline void Type(QLineEdit* field, const QString& text) {
     field->setText(text);
+}
+
+// Makes the window active, as a click on it would; false if it did not become active.
+inline bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The surface columns (or rows) under the centre of screen column (or row) k of the view window,
+// whose desktop scale factor is `factor`: one, or the two that meet there when the centre lies on
+// their common edge. The image stands at (1, 1) in the view window.
+inline std::vector<int> Under(int k, double factor) {
+    const double at = (k + 0.5) / factor - 1;
+    if (at == std::floor(at)) return {int(at) - 1, int(at)};
+    return {int(std::floor(at))};
+}
+
+// The first screen pixel of the picture's place in `shown` (the view window in screen pixels)
+// that holds no surface pixel under its centre; empty when there is none. The window shows
+// surface columns and rows 0 to 498.
+inline QString FirstDifference(const QImage& shown, double factor) {
+    const int first = int(std::ceil(factor)), end = int(std::floor(500 * factor));
+    for (int y = first; y < end; ++y) {
+        for (int x = first; x < end; ++x) {
+            const QRgb actual = shown.pixel(x, y);
+            bool found = false;
+            for (int r : Under(y, factor)) {
+                for (int c : Under(x, factor)) {
+                    if (c < 0 || r < 0 || c >= 500 || r >= 500) continue;
+                    const TRgb expected = PixelAt(Draw3D->Surface, c, r);
+                    found =
+                        found || (qRed(actual) == expected[0] && qGreen(actual) == expected[1] &&
+                                  qBlue(actual) == expected[2]);
+                }
+            }
+            if (!found) return QStringLiteral("screen pixel %1, %2").arg(x).arg(y);
+        }
+    }
+    return {};
 }

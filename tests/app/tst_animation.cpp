@@ -79,16 +79,8 @@ class TestAnimation : public QObject {
         // backing store showing the surface exactly (its last column and row lie under the edge).
         const QImage shown = Draw3D->screen()->grabWindow(Draw3D->winId()).toImage();
         QCOMPARE(shown.size(), QSize(500, 500));
-        for (int r = 0; r < 499; ++r) {
-            for (int c = 0; c < 499; ++c) {
-                const TRgb expected = PixelAt(Draw3D->Surface, c, r);
-                const QRgb actual = shown.pixel(c + 1, r + 1);
-                if (qRed(actual) != expected[0] || qGreen(actual) != expected[1] ||
-                    qBlue(actual) != expected[2]) {
-                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(c).arg(r)));
-                }
-            }
-        }
+        const QString difference = FirstDifference(shown, 1);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void eachRunBuildsItsMatrixFromTheCheckedAxis_data() {

@@ -61,8 +61,7 @@ class TestControlPanel : public QObject {
 
     // Gives the field the focus and leaves it with the Tab key, as a user would.
     void Leave(QLineEdit* field) {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         field->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(field, Qt::Key_Tab);
         QVERIFY(!field->hasFocus());
@@ -204,8 +203,7 @@ class TestControlPanel : public QObject {
     }
 
     void tabVisitsTheFieldsInOrder() {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         Control_Panel->Start_Button->setFocus(Qt::TabFocusReason);
         const QStringList expected = {"EditA1",    "EditA2",  "EditA3",    "EditB1",
                                       "EditB2",    "EditB3",  "EditAlfa",  "EditBeta",
@@ -304,24 +302,20 @@ class TestControlPanel : public QObject {
     }
 
     void switchingWindowsDoesNotLeaveTheField() {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         Control_Panel->EditX2->setFocus(Qt::MouseFocusReason);
         Type(Control_Panel->EditX2, QStringLiteral("10"));
-        Draw3D->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+        QVERIFY(Activate(Draw3D));
         QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("7"));
         // Back in the panel, the field still has the focus; leaving it now counts.
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         QVERIFY(Control_Panel->EditX2->hasFocus());
         QTest::keyClick(Control_Panel->EditX2, Qt::Key_Tab);
         QCOMPARE(Control_Panel->EditY2->text(), QStringLiteral("10.00"));
     }
 
     void clickingSettingLeavesTheFieldFirst() {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         Control_Panel->EditX2->setFocus(Qt::MouseFocusReason);
         Type(Control_Panel->EditX2, QStringLiteral("10"));
         QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);

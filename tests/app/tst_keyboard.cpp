@@ -12,8 +12,7 @@ class TestKeyboard : public QObject {
     TAppFixture app;
 
     void Focus(QWidget* control) {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         control->setFocus(Qt::TabFocusReason);
         QVERIFY(control->hasFocus());
     }

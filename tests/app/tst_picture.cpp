@@ -2,6 +2,7 @@
 // window, during a run, and a save that fails.
 #include "appfixture.h"
 #include "picturedialogs.h"
+#include "programidentity.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -51,12 +54,8 @@ class TestPicture : public QObject {
     QStringList notices;   // messages of failed saves
     // What the user answers in the save dialog: a path, or nothing for Cancel.
     std::function<QString()> answer;
-    TSavePathAsker fileDialog; // the program's own
-
-    void ActivateView() {
-        Draw3D->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
-    }
+    TSavePathAsker fileDialog;     // the program's own
+    TSaveFailureNotice failureBox; // the program's own
 
     // How the user asks for each action.
     void Ask(const QString& how, int action) {
@@ -66,12 +65,15 @@ class TestPicture : public QObject {
             menu->actions().at(action)->trigger();
             menu->close();
         } else {
-            ActivateView();
+            QVERIFY(Activate(Draw3D));
             QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
         }
     }
 
   private slots:
+    // As the program names itself: the application name is the desktop id.
+    void initTestCase() { SetProgramIdentity(); }
+
     void init() {
         app.SetUp();
         temporary = std::make_unique<QTemporaryDir>();
@@ -87,7 +89,9 @@ class TestPicture : public QObject {
                 if (!answered.isEmpty()) chosen(answered);
             });
         if (!fileDialog) fileDialog = previous;
-        SetSaveFailureNotice([this](QWidget*, const QString& message) { notices << message; });
+        TSaveFailureNotice previousNotice =
+            SetSaveFailureNotice([this](QWidget*, const QString& message) { notices << message; });
+        if (!failureBox) failureBox = previousNotice;
         QGuiApplication::clipboard()->clear();
     }
     void cleanup() {
@@ -174,8 +178,7 @@ class TestPicture : public QObject {
 
     // The keys belong to the view window: in a field of the panel Ctrl+C copies the field's text.
     void thePanelKeepsItsOwnKeys() {
-        Control_Panel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QVERIFY(Activate(Control_Panel));
         Control_Panel->EditA2->setFocus();
         Control_Panel->EditA2->selectAll();
         QTest::keyClick(Control_Panel->EditA2, Qt::Key_C, Qt::ControlModifier);
@@ -237,6 +240,40 @@ class TestPicture : public QObject {
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].contains(QDir::toNativeSeparators(path)), qPrintable(notices[0]));
         QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(app.faults.isEmpty());
+    }
+
+    // The program's own failure box: a warning titled as the error box, with the program file's
+    // name rather than the desktop id, and modal to the view window only.
+    void theFailureBoxIsTitledAndModalAsTheErrorBox() {
+        SetSaveFailureNotice(failureBox);
+        const QString path = folder.filePath(QStringLiteral("missing/hyperboloid.png"));
+        answer = [&] { return path; };
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget* parent = nullptr;
+        int shown = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            ++shown;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            modality = box->windowModality();
+            parent = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        look.start(10);
+        Ask(QStringLiteral("keys"), 1);
+        QCOMPARE(shown, 1);
+        QCOMPARE(title, QStringLiteral("tst_picture"));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(parent, static_cast<QWidget*>(Draw3D));
         QVERIFY(app.faults.isEmpty());
     }
 };

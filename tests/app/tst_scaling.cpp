@@ -6,9 +6,6 @@
 #include <QBackingStore>
 #include <QtTest>
 
-#include <cmath>
-#include <vector>
-
 namespace {
 
 // The factor the environment asks for; 0 when it asks for none.
@@ -17,38 +14,6 @@ double RequestedFactor() {
         if (qEnvironmentVariableIsSet(name)) return qEnvironmentVariable(name).toDouble();
     }
     return 0;
-}
-
-// The surface columns (or rows) under the centre of screen column (or row) k: one, or the two
-// that meet there when the centre lies on their common edge. The image stands at (1, 1) in the
-// panel.
-std::vector<int> Under(int k, double factor) {
-    const double at = (k + 0.5) / factor - 1;
-    if (at == std::floor(at)) return {int(at) - 1, int(at)};
-    return {int(std::floor(at))};
-}
-
-// Every screen pixel of the picture's place holds a surface pixel under its centre; the panel
-// shows surface columns and rows 0 to 498.
-QString FirstDifference(const QImage& shown, double factor) {
-    const int first = int(std::ceil(factor)), end = int(std::floor(500 * factor));
-    for (int y = first; y < end; ++y) {
-        for (int x = first; x < end; ++x) {
-            const QRgb actual = shown.pixel(x, y);
-            bool found = false;
-            for (int r : Under(y, factor)) {
-                for (int c : Under(x, factor)) {
-                    if (c < 0 || r < 0 || c >= 500 || r >= 500) continue;
-                    const TRgb expected = PixelAt(Draw3D->Surface, c, r);
-                    found =
-                        found || (qRed(actual) == expected[0] && qGreen(actual) == expected[1] &&
-                                  qBlue(actual) == expected[2]);
-                }
-            }
-            if (!found) return QStringLiteral("screen pixel %1, %2").arg(x).arg(y);
-        }
-    }
-    return {};
 }
 
 // What the window's backing store holds, in screen pixels: what the screen shows. (The offscreen

@@ -6,10 +6,10 @@
 # Usage: desktop_identity.sh PROGRAM ICON_FOLDER
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
 program=$1
 icons=$2
 app_id=org.hyperboloid.Hyperboloid
-panel_x=8 panel_y=108
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -49,16 +49,15 @@ for window in "$view" "$panel"; do
 done
 
 # A zero horizontal angle faults on Setting; the box is titled with the program file's name.
-xdotool mousemove $((panel_x + 98 + 19)) $((panel_y + 98 + 10)) click 1 # Horiz. angle
-xdotool key ctrl+a type 0
-xdotool mousemove $((panel_x + 241 + 23)) $((panel_y + 78 + 10)) click 1 # Setting
+type_field 98 98 0 # Horiz. angle
+click_button 241 78 # Setting
 box=$(timeout 60 xdotool search --sync --limit 1 --name '^hyperboloid$') || fail "no error box"
 class=$(xprop -id "$box" WM_CLASS)
 [[ $class == "WM_CLASS(STRING) = \"hyperboloid\", \"$app_id\"" ]] || fail "error box: $class"
 xdotool key Return
-for _ in $(seq 200); do xdotool search --name '^hyperboloid$' >/dev/null || break; sleep 0.05; done
-xdotool search --name '^hyperboloid$' >/dev/null && fail "the error box did not close"
+box_gone() { ! xdotool search --name '^hyperboloid$'; }
+within 10 box_gone || fail "the error box did not close"
 
-xdotool mousemove $((panel_x + 241 + 23)) $((panel_y + 130 + 10)) click 1 # Exit
+click_button 241 130 # Exit
 expect_end "Exit" 10
 echo "desktop identity: window class $app_id, own icon, error box titled hyperboloid"

@@ -6,6 +6,7 @@
 # Usage: ending_e2e.sh PROGRAM WMCLIENT OUTPUT_DIR [CASE...]   (every case when none is named)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
 program=$1
 wmclient=$2
 out=$3
@@ -13,8 +14,6 @@ shift 3
 cases=("$@")
 mkdir -p "$out"
 
-panel_x=8 panel_y=108
-view_x=380 view_y=110
 title='Rotational Hyperboloid'
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -39,15 +38,8 @@ answer_box() {
     xdotool key Return # to the focus: Qt takes no key that was sent to a window directly
 }
 
-click() { xdotool mousemove "$1" "$2" click 1; }
-click_button() { click $((panel_x + $1 + 23)) $((panel_y + $2 + 10)); } # left, top of the button
 setting() { click_button 241 78; }
 start() { click_button 241 104; }
-type_field() { # left, top of the field, text
-    click $((panel_x + $1 + 15)) $((panel_y + $2 + 10))
-    xdotool key ctrl+a
-    xdotool type -- "$3"
-}
 slowest() { # the speed bar to "min", with the keyboard
     click $((panel_x + 289 + 16)) $((panel_y + 26 + 60))
     xdotool key --repeat 12 Down
@@ -56,10 +48,6 @@ pointer_over_view() { xdotool mousemove $((view_x + 250)) $((view_y + 250)); }
 pointer_over_panel() { xdotool mousemove $((panel_x + 100)) $((panel_y + 10)); }
 cursor() { "$wmclient" cursor; }
 shot() { import -window root "$1"; }
-red_pixels() { # on the shown part of the surface
-    convert "$1" -crop "499x499+$((view_x + 1))+$((view_y + 1))" +repage -fill black \
-        +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" -format "%[fx:int(mean*w*h+0.5)]" info:
-}
 
 start_program() {
     "$program" &
@@ -130,8 +118,8 @@ close_during_run() {
     sleep 2 # an interval to compare the picture across, not a wait for a state
     running || fail "close during a run: the program did not wait for the run"
     shot "$out/closing-2.png"
-    red1=$(red_pixels "$out/closing-1.png")
-    red2=$(red_pixels "$out/closing-2.png")
+    red1=$(count_colour "$out/closing-1.png" 255,0,0)
+    red2=$(count_colour "$out/closing-2.png" 255,0,0)
     ((red2 > red1)) || fail "close during a run: the run did not go on ($red1, then $red2 red pixels)"
     expect_end "close during a run" 60
     elapsed=$(((${EPOCHREALTIME/./} - started) / 1000000))

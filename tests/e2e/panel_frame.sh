@@ -23,13 +23,10 @@ openbox) openbox --config-file /dev/null >/dev/null 2>&1 & wm=$! ;;
 openbox-tall) openbox --config-file "$here/openbox-tall-title.xml" >/dev/null 2>&1 & wm=$! ;;
 *) fail "unknown mode" ;;
 esac
+# The window manager is running once it has announced itself on the root window.
+announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 if [[ -n $wm ]]; then
-    # The window manager is running once it has announced itself on the root window.
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+    within 10 announced || fail "openbox did not start"
 fi
 
 root=$(xwininfo -root | awk '/Window id:/ { print $4 }')

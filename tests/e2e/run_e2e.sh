@@ -4,16 +4,10 @@
 # Usage: run_e2e.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
 program=$1
 out=$2
 mkdir -p "$out"
-
-# Where things stand on a screen without a window manager: client areas exactly where placed.
-panel_x=8 panel_y=108
-view_x=380 view_y=110
-# Surface pixel (c, r) is shown at (view_x + 1 + c, view_y + 1 + r), inside the panel's bevel.
-sx() { echo $((view_x + 1 + $1)); }
-sy() { echo $((view_y + 1 + $1)); }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -26,12 +20,6 @@ expect_pixel() { # image column row r,g,b what
     got=$(pixel "$1" "$2" "$3")
     [[ $got == "$4" ]] || fail "$5: pixel ($2, $3) is $got, expected $4"
 }
-count_colour() { # image r,g,b: pixels of that colour on the shown part of the surface
-    convert "$1" -crop "499x499+$(sx 0)+$(sy 0)" +repage -fill black +opaque "rgb($2)" \
-        -fill white -opaque "rgb($2)" -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-click() { xdotool mousemove "$1" "$2" click 1; }
-click_button() { click $((panel_x + $1 + 23)) $((panel_y + $2 + 10)); } # left, top of the button
 
 "$program" &
 app=$!

@@ -1,0 +1,22 @@
+# Sourced, after xvfb.sh, by the end-to-end tests that drive the program with the pointer: where its
+# two windows stand on a screen without a window manager (client areas exactly where placed), clicks
+# on the control panel, and colours counted on the shown picture.
+panel_x=8 panel_y=108
+view_x=380 view_y=110
+
+# Surface pixel (c, r) is shown at (view_x + 1 + c, view_y + 1 + r), inside the panel's bevel.
+sx() { echo $((view_x + 1 + $1)); }
+sy() { echo $((view_y + 1 + $1)); }
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+click_button() { click $((panel_x + $1 + 23)) $((panel_y + $2 + 10)); } # left, top of the button
+type_field() { # left, top of the field, text
+    click $((panel_x + $1 + 15)) $((panel_y + $2 + 10))
+    xdotool key ctrl+a
+    xdotool type -- "$3"
+}
+
+count_colour() { # image r,g,b: pixels of that colour on the shown part of the surface
+    convert "$1" -crop "499x499+$(sx 0)+$(sy 0)" +repage -fill black +opaque "rgb($2)" \
+        -fill white -opaque "rgb($2)" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
