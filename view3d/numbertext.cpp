@@ -49,11 +49,10 @@ TNumberPrefix ScanNumber(std::string_view text) {
 double FieldToNumber(std::string_view text) {
     const TNumberPrefix number = ScanNumber(text);
     if (!number.hasDigits) return 0.0;
-    // Rounded to the 64-bit significand first, then by Store to double. The reader knows no
-    // locale: the point is always ".".
-    const fp::TExtended value = fp::ReadDecimal(number.text);
-    if (value.IsInf()) throw EFloatFault(EFloatFault::TKind::Overflow);
-    return fp::Store(fp::ToExt(value));
+    // Rounded to the 64-bit significand first, then by Store to double, which faults with an
+    // overflow on an infinity or a value beyond the double range. The reader knows no locale: the
+    // point is always ".".
+    return fp::Store(fp::ReadDecimal(number.text));
 }
 
 namespace {
