@@ -6,6 +6,7 @@
 #include "floatfault.h"
 #include "fuzzinput.h"
 #include "numbertext.h"
+#include "x87bits.h"
 
 #include <cmath>
 #include <cstdint>
@@ -96,14 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         char* stop = nullptr;
         extended = strtold_l(prefix.c_str(), &stop, CLocale());
         FUZZ_CHECK(stop == prefix.c_str() + prefix.size()); // the checker's form is strtold's too
-        // The x87 format in memory: the significand, then sign and exponent.
-        std::uint64_t significand;
-        std::uint16_t signExponent;
-        std::memcpy(&significand, &extended, sizeof significand);
-        std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&extended) + 8,
-                    sizeof signExponent);
+        const fp::TExtended hardware = testing_support::FromLongDouble(extended);
         const fp::TExtended read = fp::ReadDecimal(prefix);
-        FUZZ_CHECK(read.Significand() == significand && read.SignExponent() == signExponent);
+        FUZZ_CHECK(read.Significand() == hardware.Significand() &&
+                   read.SignExponent() == hardware.SignExponent());
     }
     const bool overflows = std::isinf(extended) || std::isinf(static_cast<double>(extended));
 

@@ -5,6 +5,12 @@
 
 namespace fp {
 
+int BitWidth(UInt128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 64 + std::bit_width(high)
+                     : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
 namespace {
 
 // A binary format: `precision` significand bits; a finite value is significand * 2^exponent with
@@ -23,12 +29,6 @@ struct TRounded {
     int exponent;
     bool infinite;
 };
-
-int BitWidth(UInt128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 64 + std::bit_width(high)
-                     : std::bit_width(static_cast<std::uint64_t>(value));
-}
 
 TRounded Round(UInt128 magnitude, int exponent, bool sticky, const TFormat& format) {
     int shift = BitWidth(magnitude) - format.precision; // bits to drop

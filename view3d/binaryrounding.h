@@ -9,6 +9,9 @@ namespace fp {
 
 using UInt128 = unsigned __int128;
 
+// The number of bits up to and including the highest one set; 0 for 0.
+int BitWidth(UInt128 value);
+
 // The value (magnitude + e) * 2^exponent, where e is 0 when `sticky` is false and lies strictly
 // between 0 and 1 otherwise; with `sticky` set the magnitude must have at least one bit more than
 // the format keeps (the rounding bit), so that e only decides between below and above a half.

@@ -54,19 +54,20 @@ TExtended Quiet(TExtended nan) {
 
 } // namespace
 
+// The doubles that the constructor does not convert itself: infinities, NaNs and the nonzero
+// subnormals.
 TExtended TExtended::FromOtherDouble(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = bits >> 63 != 0;
-    const int biased = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) {
+    if ((bits >> 52 & 0x7FF) == 0x7FF) {
         // Infinity, or a NaN with its payload in the upper bits as the x87 loads it.
         return fraction == 0 ? Infinity(negative)
                              : FromBits(negative ? 0xFFFF : 0x7FFF, kTopBit | fraction << 11);
     }
-    if (biased == 0) return fraction == 0 ? Zero(negative) : FromParts(negative, fraction, -1074);
-    return FromParts(negative, fraction | std::uint64_t{1} << 52, biased - 1075);
+    // A subnormal, fraction * 2^-1074 with a nonzero fraction: a normal extended number.
+    return FromParts(negative, fraction, -1074);
 }
 
 TExtended::TExtended(std::int32_t value) {
@@ -98,11 +99,8 @@ TExtended TExtended::Add(TExtended a, TExtended b) {
         if (a.IsInf() && b.IsInf() && a.SignBit() != b.SignBit()) return DefaultNaN();
         return a.IsInf() ? a : b;
     }
-    if (a.IsZero() || b.IsZero()) {
-        // Exact zeros sum to +0 unless both are -0.
-        if (a.IsZero() && b.IsZero()) return Zero(a.SignBit() && b.SignBit());
-        return a.IsZero() ? b : a;
-    }
+    // A zero with a subnormal leaves the subnormal; operator+ answers two zeros itself.
+    if (a.IsZero() || b.IsZero()) return a.IsZero() ? b : a;
     TParts x = Unpack(a), y = Unpack(b);
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
         std::swap(x, y); // x now has the larger magnitude

@@ -125,7 +125,8 @@ class TExtended {
     // Neither zero, subnormal, infinite nor NaN.
     bool IsNormal() const { return static_cast<unsigned>(BiasedExponent() - 1) < 0x7FFE; }
 
-    // The operations in general, for every kind of operand and result.
+    // The general cases, which the inline code above leaves to them: FromOtherDouble gets the
+    // infinities, NaNs and nonzero subnormals, Add any two operands but two zeros, Multiply any.
     static TExtended FromOtherDouble(double value);
     double ToOtherDouble() const;
     static TExtended Add(TExtended a, TExtended b);

@@ -49,11 +49,10 @@ TNumberPrefix ScanNumber(std::string_view text) {
 double FieldToNumber(std::string_view text) {
     const TNumberPrefix number = ScanNumber(text);
     if (!number.hasDigits) return 0.0;
-    // Rounded to the 64-bit significand first, then by Store to double. The reader knows no
-    // locale: the point is always ".".
-    const fp::TExtended value = fp::ReadDecimal(number.text);
-    if (value.IsInf()) throw EFloatFault(EFloatFault::TKind::Overflow);
-    return fp::Store(fp::ToExt(value));
+    // Rounded to the 64-bit significand first, then by Store to double, which faults with an
+    // overflow on an infinity or a value beyond the double range. The reader knows no locale: the
+    // point is always ".".
+    return fp::Store(fp::ReadDecimal(number.text));
 }
 
 namespace {
@@ -81,6 +80,19 @@ void ExactDecimal(double magnitude, std::string& integer, std::string& fraction)
     fraction = all.substr(all.size() - places);
 }
 
+// Adds one to the last of the digits before `end`, the carry turning '9's into '0's. Returns true
+// when the carry ran out of digits and put a new leading "1" in front.
+bool AddOneAt(std::string& digits, std::size_t end) {
+    std::size_t k = end;
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+        digits.insert(digits.begin(), '1');
+        return true;
+    }
+    ++digits[k - 1];
+    return false;
+}
+
 // Rounds the digit string to its first `keep` digits, ties to even, on the exact digits: the
 // dropped ones become zeros. Returns true when the carry ran out of digits (a new leading "1").
 bool RoundDigitsHalfEven(std::string& digits, std::size_t keep) {
@@ -91,14 +103,7 @@ bool RoundDigitsHalfEven(std::string& digits, std::size_t keep) {
     const bool up = first > '5' || (first == '5' && (restNonZero || lastOdd));
     std::fill(digits.begin() + static_cast<std::ptrdiff_t>(keep), digits.end(), '0');
     if (!up) return false;
-    std::size_t k = keep;
-    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-    if (k == 0) {
-        digits.insert(digits.begin(), '1');
-        return true;
-    }
-    ++digits[k - 1];
-    return false;
+    return AddOneAt(digits, keep);
 }
 
 // The decimal digits of |value| rounded once, ties to even: to 17 decimal places below 10,
@@ -124,15 +129,7 @@ std::string FormatTwoDecimals(double value) {
 
     // Cut after the second decimal; a third decimal of 5 or more carries leftwards.
     std::string digits = integer + fraction.substr(0, 2);
-    if (fraction[2] >= '5') {
-        std::size_t k = digits.size();
-        while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-        if (k == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[k - 1];
-        }
-    }
+    if (fraction[2] >= '5') AddOneAt(digits, digits.size());
     std::size_t firstNonZero = 0;
     while (firstNonZero + 3 < digits.size() && digits[firstNonZero] == '0') ++firstNonZero;
     digits.erase(0, firstNonZero);

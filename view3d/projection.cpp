@@ -44,8 +44,9 @@ void TViewOrientation::SetView(double alfa, double beta) {
     const double b = ToRadians(beta);
 
     // Unit vector towards the viewer; the picture plane D.X = 1 touches the unit sphere at D.
-    const TVector4 D{Store(fp::CosExt(a) * fp::CosExt(b)), Store(fp::SinExt(a) * fp::CosExt(b)),
-                     Store(fp::SinExt(b)), 0};
+    const Ext cosB = fp::CosExt(b);
+    const TVector4 D{Store(fp::CosExt(a) * cosB), Store(fp::SinExt(a) * cosB), Store(fp::SinExt(b)),
+                     0};
     const TVector4 O{};
     const TVector4 Px{Store(fp::Div(1, D.x)), 0, 0, 0};
     const TVector4 Py{0, Store(fp::Div(1, D.y)), 0, 0};
@@ -61,7 +62,7 @@ void TViewOrientation::SetView(double alfa, double beta) {
     ProjY.h = Store(Ext{c4} * SineFromCosine(c2));
     ProjY.v = Store(Ext{c4} * c2);
     ProjZ.h = 0;
-    ProjZ.v = Store(fp::CosExt(b));
+    ProjZ.v = Store(cosB);
 
     if (!(alfa > 90)) return;
     if (alfa >= 270) {

@@ -46,12 +46,6 @@ UInt128 MultiplyFixed(UInt128 a, UInt128 b) {
     return MultiplyHigh(a << 1, b);
 }
 
-int BitWidth(UInt128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 64 + std::bit_width(high)
-                     : std::bit_width(static_cast<std::uint64_t>(value));
-}
-
 // magnitude * 2^exponent with the magnitude's top bit set (bit 127), and a sign.
 struct TWide {
     bool negative = false;

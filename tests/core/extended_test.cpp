@@ -64,11 +64,6 @@ TEST(Extended, FieldsAreThoseOfTheX87) {
         SameBits(TExtended(std::int32_t{3}), TExtended::FromBits(0x4000, kTop | kTop >> 1)));
 }
 
-struct TOperationCase {
-    const char* name;
-    TExtended result, expected;
-};
-
 TEST(Extended, ArithmeticRoundsToNearestTiesToEven) {
     const TExtended one = 1.0;
     const TExtended cases[][2] = {

@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <random>
 
@@ -80,6 +79,7 @@ TEST(SineCosine, TheAnimationStep) {
 
 #if HAVE_X87_LONG_DOUBLE
 
+using testing_support::FromLongDouble;
 using testing_support::ToLongDouble;
 
 // Distance in units in the last place, across binades.
@@ -94,17 +94,13 @@ std::int64_t UlpsApart(double a, double b) {
 
 std::int64_t UlpsApart(long double a, long double b) {
     auto key = [](long double v) {
-        std::uint64_t significand;
-        std::uint16_t signExponent;
-        std::memcpy(&significand, &v, sizeof significand);
-        std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&v) + 8,
-                    sizeof signExponent);
-        const int biased = signExponent & 0x7FFF;
+        const fp::TExtended x = FromLongDouble(v);
+        const int biased = x.SignExponent() & 0x7FFF;
         // Consecutive values differ by one: the leading bit is explicit in the x87 format.
         const __int128 magnitude =
-            biased == 0 ? __int128{significand}
-                        : (__int128{biased - 1} << 63) + static_cast<__int128>(significand);
-        return (signExponent & 0x8000) != 0 ? -magnitude : magnitude;
+            biased == 0 ? __int128{x.Significand()}
+                        : (__int128{biased - 1} << 63) + static_cast<__int128>(x.Significand());
+        return x.SignBit() ? -magnitude : magnitude;
     };
     const __int128 d = key(a) - key(b);
     return static_cast<std::int64_t>(d < 0 ? -d : d);
