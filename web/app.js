@@ -11,7 +11,7 @@
 
     const canvas = byId('Image');
     const context = canvas.getContext('2d');
-    const slider = byId('TrackBar1');
+    const speedBar = new SpeedBar(byId('TrackBar1'));
     const faultBox = byId('FaultBox');
 
     let program = null; // the WebAssembly module
@@ -121,6 +121,7 @@
         for (const control of byId('Control_Panel').querySelectorAll('input, button')) {
             control.disabled = true;
         }
+        speedBar.disable();
         byId('ViewPart').hidden = true;
         byId('Ended').hidden = false;
     }
@@ -150,7 +151,7 @@
 
     function tick() {
         const now = performance.now();
-        const period = Number(slider.value) * 20;
+        const period = speedBar.value * 20;
         if (period !== interval) {
             interval = period;
             due = now + interval;
@@ -161,15 +162,6 @@
         afterCall();
         if (!call.state(3)) schedule();
     }
-
-    // The slider: position 1 ("max") at the top; up moves the thumb up.
-    slider.addEventListener('keydown', (event) => {
-        const moves = { ArrowUp: -1, ArrowLeft: -1, PageUp: -1, ArrowDown: 1, ArrowRight: 1,
-            PageDown: 1, Home: -10, End: 10 };
-        if (!(event.key in moves)) return;
-        event.preventDefault();
-        slider.value = String(Math.min(10, Math.max(1, Number(slider.value) + moves[event.key])));
-    });
 
     // A click outside the controls does not take the focus from a field, as on the desktop.
     document.addEventListener('mousedown', (event) => {
@@ -183,7 +175,7 @@
     function fitCaptions() {
         for (const caption of document.querySelectorAll('.static')) {
             if (caption.scrollWidth > caption.clientWidth) {
-                caption.style.width = `${caption.scrollWidth}px`;
+                caption.style.setProperty('--w', `${caption.scrollWidth}px`);
             }
         }
     }
@@ -225,6 +217,16 @@
         byId('Loading').hidden = true;
         document.body.dataset.ready = 'true';
         byId('Start_Button').focus();
+        keepForOffline();
+    }
+
+    // Over http(s), once the picture is up, a service worker keeps the page's files, so that the
+    // page opens and works without a network from then on. Not from the disk, where there is none.
+    function keepForOffline() {
+        if (location.protocol === 'file:' || !('serviceWorker' in navigator)) return;
+        navigator.serviceWorker.register('sw.js').catch(() => {
+            // The page works as well without it, only not offline.
+        });
     }
 
     // For tests and measurements: the program's own state, and every action it performed.
@@ -232,11 +234,33 @@
         state: () => call && {
             runs: call.state(0), timerTick: call.state(1) === 1, faultBoxOpen: call.state(2) === 1,
             ended: call.state(3) === 1, stepsDone: call.state(4), beeps: call.state(5),
-            repaints: call.state(6), firstPicture,
+            repaints: call.state(6), faults: call.state(7), firstPicture,
         },
         actions: () => call && call.log(),
     };
 
+    // Over http(s) the browser compiles hyperboloid.wasm while it arrives. A page opened from the
+    // disk may read no other file, so there the program comes with its WebAssembly inside, as text.
+    function load() {
+        if (location.protocol !== 'file:') return createHyperboloid();
+        return new Promise((resolve, reject) => {
+            const script = document.createElement('script');
+            script.src = 'hyperboloid-embedded.js';
+            script.onload = () => resolve(createHyperboloid());
+            script.onerror = reject;
+            document.head.append(script);
+        });
+    }
+
+    // The manifest makes the page installable; from the disk there is nothing to install, and
+    // the browser may not even read it there.
+    if (location.protocol !== 'file:') {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+    }
+
     fitCaptions();
-    createHyperboloid().then(wire);
+    load().then(wire);
 })();
