@@ -12,9 +12,10 @@ cmake --build "$native" -j "$(nproc)" --target hyperboloid_iconmaker ${NATIVE_TA
 # emscripten's tools load Debian's node modules (acorn) from here, whichever node runs them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # emcmake's own emulator line adds a flag for threads that node 20 refuses; the tests use none.
+# EMCMAKE_EXTRA, when set, is one more option for the configuration.
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" -DHYPERBOLOID_NATIVE_BUILD="$root/build" \
-    >/dev/null
+    ${EMCMAKE_EXTRA:+"$EMCMAKE_EXTRA"} >/dev/null
 # BUILD_TARGETS, when set, limits the build to those targets (separated by blanks).
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -8,6 +8,8 @@
         'EditBeta', 'EditX1', 'EditX2', 'EditY1'];
     const BOUND_FIELDS = ['EditX1', 'EditX2', 'EditY1'];
     const RADIOS = ['RadioRotX', 'RadioRotY', 'RadioRotZ'];
+    // Opened from the disk rather than from a web address.
+    const fromDisk = location.protocol === 'file:';
 
     const canvas = byId('Image');
     const context = canvas.getContext('2d');
@@ -222,8 +224,12 @@
 
     // Over http(s), once the picture is up, a service worker keeps the page's files, so that the
     // page opens and works without a network from then on. Not from the disk, where there is none.
+    // A page the worker already looks after needs no registration: the browser looks for a new
+    // worker at each visit itself.
     function keepForOffline() {
-        if (location.protocol === 'file:' || !('serviceWorker' in navigator)) return;
+        if (fromDisk || !('serviceWorker' in navigator) || navigator.serviceWorker.controller) {
+            return;
+        }
         navigator.serviceWorker.register('sw.js').catch(() => {
             // The page works as well without it, only not offline.
         });
@@ -239,10 +245,20 @@
         actions: () => call && call.log(),
     };
 
-    // Over http(s) the browser compiles hyperboloid.wasm while it arrives. A page opened from the
-    // disk may read no other file, so there the program comes with its WebAssembly inside, as text.
+    // Over http(s) the program is hyperboloid.wasm, which index.html began to compile while the
+    // page arrived. A page opened from the disk may read no other file, so there the program
+    // comes with its WebAssembly inside, as text.
     function load() {
-        if (location.protocol !== 'file:') return createHyperboloid();
+        if (window.hyperboloidProgram) {
+            return createHyperboloid({
+                instantiateWasm(imports, receive) {
+                    window.hyperboloidProgram
+                        .then((compiled) => WebAssembly.instantiate(compiled, imports))
+                        .then((instance) => receive(instance), (error) => console.error(error));
+                    return {};
+                },
+            });
+        }
         return new Promise((resolve, reject) => {
             const script = document.createElement('script');
             script.src = 'hyperboloid-embedded.js';
@@ -254,7 +270,7 @@
 
     // The manifest makes the page installable; from the disk there is nothing to install, and
     // the browser may not even read it there.
-    if (location.protocol !== 'file:') {
+    if (!fromDisk) {
         const manifest = document.createElement('link');
         manifest.rel = 'manifest';
         manifest.href = 'manifest.webmanifest';
