@@ -21,4 +21,9 @@ module.exports = {
     server: null,
     site: '',
     url: '',
+    // The engine's page, the page loaded afresh (from the suite's server unless told otherwise).
+    async openPage(url = this.url) {
+        await this.page.open(url);
+        return this.page;
+    },
 };

@@ -9,8 +9,7 @@ const session = require('../session');
 
 describe('exit', () => {
     it('ends the page during a run', async () => {
-        const page = session.page;
-        await page.open(session.url);
+        const page = await session.openPage();
         await page.setSpeed(10);
         await page.clickId('Button1');
         await page.clickId('Start_Button');

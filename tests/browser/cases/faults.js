@@ -11,8 +11,7 @@ const session = require('../session');
 describe('faults', () => {
     let page;
     beforeEach(async () => {
-        page = session.page;
-        await page.open(session.url);
+        page = await session.openPage();
     });
 
     // The dialog is open, titled, focused on OK, after the fault numbered `count`; its text.

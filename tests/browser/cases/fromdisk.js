@@ -13,8 +13,7 @@ const session = require('../session');
 describe('from the disk', () => {
     let page;
     beforeEach(async () => {
-        page = session.page;
-        await page.open(`file://${path.join(session.site, 'index.html')}`);
+        page = await session.openPage(`file://${path.join(session.site, 'index.html')}`);
     });
 
     it('draws a Setting and a run', async () => {

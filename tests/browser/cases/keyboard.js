@@ -17,8 +17,7 @@ const TAB_ORDER = ['Start_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1', 'Edit
 describe('keyboard', () => {
     let page;
     beforeEach(async () => {
-        page = session.page;
-        await page.open(session.url);
+        page = await session.openPage();
     });
 
     it('tabs through the panel in the desktop order, and back', async () => {

@@ -29,8 +29,7 @@ const LAYOUT = {
 describe('layout', () => {
     let page;
     beforeEach(async () => {
-        page = session.page;
-        await page.open(session.url);
+        page = await session.openPage();
     });
 
     it('puts the controls at the desktop places', async () => {

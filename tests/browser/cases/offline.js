@@ -16,7 +16,7 @@ describe('installable and offline', () => {
     beforeEach(async () => {
         page = session.page;
         server = await serve(session.site);
-        await page.open(server.url + 'index.html');
+        await session.openPage(`${server.url}index.html`);
     });
     afterEach(async () => {
         if (session.can('devTools')) {

@@ -12,8 +12,7 @@ const BOUNDS = ['EditX1', 'EditX2', 'EditY1'];
 describe('pictures', () => {
     let page;
     beforeEach(async () => {
-        page = session.page;
-        await page.open(session.url);
+        page = await session.openPage();
     });
 
     // Types each field (Tab out of a bound), presses Setting; returns the script of it.

@@ -10,8 +10,7 @@ const session = require('../session');
 describe('speed bar', () => {
     let page;
     beforeEach(async () => {
-        page = session.page;
-        await page.open(session.url);
+        page = await session.openPage();
     });
 
     // The thumb's middle, in viewport pixels, and the bar's box.
