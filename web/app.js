@@ -207,6 +207,8 @@
         // White, as the program's surface starts.
         context.putImageData(frame(), 0, 0);
         firstPicture = performance.now();
+        // Measuring the captions lays the page out: after the picture, not before it.
+        fitCaptions();
 
         byId('Button1').addEventListener('click', setting);
         byId('Start_Button').addEventListener('click', start);
@@ -277,6 +279,5 @@
         document.head.append(manifest);
     }
 
-    fitCaptions();
     load().then(wire);
 })();
