@@ -7,7 +7,7 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-const { PageDriver } = require('./pagedriver');
+const { PageDriver, waitFor } = require('./pagedriver');
 const { readPng } = require('./png');
 
 // Debian's Chromium, headless, as root, on a machine without a network.
@@ -94,13 +94,24 @@ class PuppeteerPage extends PageDriver {
         return this.page.keyboard.type(text);
     }
 
-    setViewport({ width, height, deviceScaleFactor = 1, touch = false }) {
-        return this.page.setViewport({ width, height, deviceScaleFactor,
-            hasTouch: touch, isMobile: touch });
+    async setViewport({ width, height, deviceScaleFactor = 1, touch = false }) {
+        try {
+            await this.page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch,
+                isMobile: touch });
+        } catch (error) {
+            // An older Firefox ESR (Debian 12's before its updates) knows no screen orientation
+            // override, which puppeteer sends along with the size; the size is set all the same,
+            // though the failure may come first.
+            if (!/setScreenOrientationOverride/.test(error.message)) throw error;
+        }
+        const wanted = `${[width, height, deviceScaleFactor]}`;
+        await waitFor(async () => `${await this.evaluate(() =>
+            [innerWidth, innerHeight, devicePixelRatio])}` === wanted, `a viewport of ${wanted}`,
+        10000);
     }
 
     resetViewport() {
-        return this.page.setViewport({ ...DESKTOP, deviceScaleFactor: 1 });
+        return this.setViewport(DESKTOP);
     }
 
     // The clip in the viewport; puppeteer takes it in the document.
