@@ -2,6 +2,7 @@
 
 #include "draw3d.h"
 #include "picturedialogs.h"
+#include "pictureformats.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
 
@@ -63,11 +64,18 @@ void TPictureMenu::SavePictureAs() {
 
 void TPictureMenu::Save(const QImage& picture, const QString& path) {
     if (path.isEmpty()) return;
+    const QByteArray format = PictureFormatForName(path);
     // Written beside the target and renamed over it at the end: a failure leaves no half file.
     QSaveFile file(path);
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&file, format);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (format.isEmpty()) {
+        // Never a file whose contents are not what its name says.
+        reason = QStringLiteral("no image writer here writes files ending in .%1. Name the file "
+                                "with one of these endings: %2; a name without an ending is "
+                                "saved as PNG.")
+                     .arg(QFileInfo(path).suffix(), WritableEndings());
+    } else if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
     } else if (!writer.write(picture)) {
         reason = writer.errorString();

@@ -1,5 +1,5 @@
 // Copying and saving the view's picture: a context menu on the picture, and Ctrl+C and Ctrl+S in
-// the view window. The copy and the file hold exactly the surface's pixels.
+// the view window. The copy, and a file in a lossless format, hold exactly the surface's pixels.
 #pragma once
 
 #include <QImage>
@@ -17,7 +17,8 @@ class TPictureMenu : public QObject {
 
     // The clipboard receives the picture as an image.
     void CopyPicture();
-    // Asks for a file and writes the picture, as it is now, into it as PNG; a failure is told.
+    // Asks for a file and writes the picture, as it is now, into it in the format the file's name
+    // asks for (PNG where it asks for none); a failure, or a format Qt cannot write, is told.
     void SavePictureAs();
 
   private:

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -165,6 +167,94 @@ class TestPicture : public QObject {
         static_cast<QDialog*>(dialog)->accept();
         QVERIFY(
             SameAsSurface(QImage(folder.filePath(QStringLiteral("bare.png"))), Draw3D->Surface));
+        QVERIFY(notices.isEmpty());
+    }
+
+    // The name's ending chooses the format, in any case of letters; a name without one is PNG.
+    // JPEG is lossy, so only its kind and size are compared.
+    void saveWritesTheFormatTheNameAsks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("lossless");
+        QTest::newRow("png") << "sheet.png" << QByteArray("png") << true;
+        QTest::newRow("jpg") << "sheet.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("JPEG") << "SHEET.JPEG" << QByteArray("jpeg") << false;
+        QTest::newRow("bmp") << "sheet.bmp" << QByteArray("bmp") << true;
+        QTest::newRow("ppm") << "sheet.ppm" << QByteArray("ppm") << true;
+        QTest::newRow("no ending") << "sheet" << QByteArray("png") << true;
+        QTest::newRow("dot in the folder's name") << "v1.2/sheet" << QByteArray("png") << true;
+    }
+
+    void saveWritesTheFormatTheNameAsks() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, lossless);
+        QVERIFY(folder.mkpath(QStringLiteral("v1.2")));
+        Control_Panel->SettingCP(nullptr);
+        const QString path = folder.filePath(name);
+        answer = [&] { return path; };
+        Ask(QStringLiteral("keys"), 1);
+        QVERIFY2(notices.isEmpty(), qPrintable(notices.value(0)));
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage written = reader.read();
+        QCOMPARE(written.size(), QSize(500, 500));
+        if (lossless) QVERIFY(SameAsSurface(written, Draw3D->Surface));
+    }
+
+    // A name whose ending no writer has is refused with a message saying so and naming the
+    // endings that can be written; nothing is written under it.
+    void aNameOfAFormatNotWrittenIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gif, which Qt only reads") << "sheet.gif";
+        QTest::newRow("pdf") << "sheet.pdf";
+        QTest::newRow("a typing slip") << "sheet.pgn";
+    }
+
+    void aNameOfAFormatNotWrittenIsRefused() {
+        QFETCH(QString, name);
+        const QString path = folder.filePath(name);
+        answer = [&] { return path; };
+        Ask(QStringLiteral("keys"), 1);
+        QCOMPARE(notices.size(), 1);
+        const QString ending = QFileInfo(name).suffix();
+        for (const QString& part :
+             {QDir::toNativeSeparators(path), QStringLiteral("writes files ending in .") + ending,
+              QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp")}) {
+            QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
+        }
+        QVERIFY(folder.isEmpty());
+    }
+
+    // The dialog's filters: PNG first and chosen, then every format written here; choosing one
+    // gives the name that format's ending.
+    void theFileDialogOffersTheFormatsWritten() {
+        SetSavePathAsker(fileDialog);
+        Ask(QStringLiteral("keys"), 1);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = Draw3D->findChild<QFileDialog*>()) != nullptr && dialog->isVisible());
+        const QStringList filters = dialog->nameFilters();
+        QCOMPARE(filters.value(0), QStringLiteral("PNG image (*.png)"));
+        QCOMPARE(dialog->selectedNameFilter(), filters.value(0));
+        for (const char* filter : {"JPEG image (*.jpg *.jpeg)", "BMP image (*.bmp)"}) {
+            QVERIFY2(filters.contains(QString::fromLatin1(filter)), qPrintable(filters.join('|')));
+        }
+        // As the user chooses: the keyboard on the dialog's list of file types.
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types != nullptr);
+        types->setFocus();
+        while (types->currentText() != QStringLiteral("JPEG image (*.jpg *.jpeg)")) {
+            const int before = types->currentIndex();
+            QTest::keyClick(types, Qt::Key_Down);
+            QVERIFY(types->currentIndex() != before);
+        }
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("hyperboloid.jpg"));
+        dialog->selectFile(folder.filePath(QStringLiteral("bare")));
+        static_cast<QDialog*>(dialog)->accept();
+        QImageReader reader(folder.filePath(QStringLiteral("bare.jpg")));
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
         QVERIFY(notices.isEmpty());
     }
 
