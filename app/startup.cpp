@@ -10,7 +10,7 @@ void CreateWindows() {
     new TControl_Panel();
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);
-        new TPictureMenu(Draw3D);
+        new TPictureMenu(Draw3D, Control_Panel);
     }
     Control_Panel->show();
     DescribeForScreenReaders();

@@ -59,7 +59,9 @@ class TestPicture : public QObject {
     TSavePathAsker fileDialog;     // the program's own
     TSaveFailureNotice failureBox; // the program's own
 
-    // How the user asks for each action.
+    static constexpr int kShowPanel = 3; // after Copy, Save and a separator
+
+    // How the user asks for each action: the menu's entry, or its key.
     void Ask(const QString& how, int action) {
         if (how == QLatin1String("menu")) {
             QMenu* menu = RightClick(QPoint(250, 250));
@@ -68,7 +70,11 @@ class TestPicture : public QObject {
             menu->close();
         } else {
             QVERIFY(Activate(Draw3D));
-            QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
+            if (action == kShowPanel) {
+                QTest::keyClick(Draw3D, Qt::Key_F9);
+            } else {
+                QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
+            }
         }
     }
 
@@ -101,14 +107,62 @@ class TestPicture : public QObject {
         temporary.reset();
     }
 
-    void aRightClickOnThePictureOffersCopyAndSave() {
+    void aRightClickOnThePictureOffersItsMenu() {
         QMenu* menu = RightClick(QPoint(120, 300));
         QVERIFY(menu != nullptr);
-        QStringList texts;
-        for (QAction* action : menu->actions()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"Copy picture", "Save picture as..."}));
+        QStringList entries;
+        for (QAction* action : menu->actions()) {
+            entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
+        }
+        QCOMPARE(entries, (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "|",
+                                       "Show control panel|F9"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
         menu->close();
+    }
+
+    // The keyboard's menu keys, as everywhere on the desktop: the picture has the focus as soon
+    // as its window is active, and the menu opens in its middle.
+    void theMenuKeysOpenTheMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier) << false;
+    }
+
+    void theMenuKeysOpenTheMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        QVERIFY(Activate(Draw3D));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Draw3D->Image));
+        QTest::keyClick(Draw3D->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu != nullptr, opens);
+        if (menu == nullptr) return;
+        QCOMPARE(menu->actions().value(kShowPanel)->text(), QStringLiteral("Show control panel"));
+        QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(Draw3D->Image->rect().center()));
+        menu->close();
+    }
+
+    // Closing the panel only hides it; the picture's menu or F9 brings it back where it was, in
+    // front and active.
+    void showControlPanelBringsThePanelBack_data() { asking_data(); }
+    void showControlPanelBringsThePanelBack() {
+        QFETCH(QString, how);
+        Control_Panel->move(40, 300);
+        QTRY_COMPARE(Control_Panel->pos(), QPoint(40, 300));
+        Control_Panel->close();
+        QVERIFY(!Control_Panel->isVisible());
+        Ask(how, kShowPanel);
+        QVERIFY(Control_Panel->isVisible());
+        QCOMPARE(Control_Panel->pos(), QPoint(40, 300));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Control_Panel));
+        // Its handlers work as before.
+        QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+        QCOMPARE(Alfa, 30.0);
     }
 
     void asking_data() {
