@@ -49,8 +49,8 @@ QString HelpText(const QCommandLineParser& parser) {
                  QStringLiteral("Usage: %1 [options]").arg(Name()));
     text +=
         QStringLiteral(
-            "\nQt's common options are passed on to Qt, such as -platform NAME, -display DISPLAY\n"
-            "and -style STYLE, as -option VALUE, --option VALUE or --option=VALUE; the manual\n"
+            "\nQt's common options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
+            "are passed on to Qt, also with two dashes and as --platform=NAME; the manual\n"
             "page %1(1) lists them.\n")
             .arg(Name());
     return text;

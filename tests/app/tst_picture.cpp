@@ -147,6 +147,26 @@ class TestPicture : public QObject {
         menu->close();
     }
 
+    // The manual page names every entry of the menu and its key.
+    void theManualDescribesTheMenu() {
+        QFile manual(QStringLiteral(HYPERBOLOID_MANUAL));
+        QVERIFY(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString page = QString::fromUtf8(manual.readAll());
+        QMenu* menu = RightClick(QPoint(250, 250));
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY2(page.contains(QStringLiteral(".B ") + action->text()),
+                     qPrintable(action->text()));
+            QVERIFY2(page.contains(QStringLiteral(".B ") + action->shortcut().toString()),
+                     qPrintable(action->shortcut().toString()));
+        }
+        menu->close();
+        for (const char* key : {"Menu", "Shift+F10"}) {
+            QVERIFY2(page.contains(QString::fromLatin1(key)), key);
+        }
+    }
+
     // Closing the panel only hides it; the picture's menu or F9 brings it back where it was, in
     // front and active.
     void showControlPanelBringsThePanelBack_data() { asking_data(); }

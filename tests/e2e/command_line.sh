@@ -40,7 +40,7 @@ for args in "--help" "-h" "-help"; do
     grep -qE '^ +-v, --version +[A-Z]' <<<"$out" || fail "$args: --version is not described"
     grep -qE '^ +-(-)?platform' <<<"$out" && fail "$args: lists Qt's options as its own"
     grep -q -- '-platform NAME' <<<"$out" || fail "$args: does not name Qt's options"
-    grep -q -- '--option=VALUE' <<<"$out" || fail "$args: does not say how Qt's options are written"
+    grep -q -- '--platform=NAME' <<<"$out" || fail "$args: does not say how Qt's options are written"
     [[ -z $err ]] || fail "$args: wrote to standard error: $err"
 done
 
