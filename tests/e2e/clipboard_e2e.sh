@@ -39,14 +39,7 @@ stop_manager() {
     manager=
 }
 
-start_program() {
-    "$program" 2>/dev/null &
-    app=$!
-    view=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Rotational Hyperboloid$') ||
-        fail "$1: no view window"
-    timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Control panel$' >/dev/null ||
-        fail "$1: no control panel"
-}
+start_program() { StartProgram "$1" "$program"; }
 copy_picture() { # what
     click_button 241 78 # Setting
     click "$(sx 20)" "$(sy 480)" # the picture takes the focus
@@ -70,7 +63,9 @@ kept() {
     copy_picture "$ending"
     end_program "$ending"
     expect_end "$ending" 20
-    "$clipmanager" get image/png >"$tmp/after.png" || fail "$ending: the clipboard is empty afterwards"
+    # The manager takes the clipboard over once it sees that its owner has gone.
+    kept_by_manager() { "$clipmanager" get image/png >"$tmp/after.png" 2>/dev/null; }
+    within 10 kept_by_manager || fail "$ending: the clipboard is empty afterwards"
     same_as_surface "$tmp/after.png" "$ending, after the end"
     echo "$ending: $(cat "$tmp/manager.log")"
     stop_manager

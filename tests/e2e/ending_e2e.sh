@@ -20,7 +20,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 named() { [[ $(xdotool getwindowname "$view" 2>/dev/null) == "$1" ]]; }
-visible_window() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null; }
 # A visible, named window of the program other than its two: the error box.
 box() {
     local w
@@ -49,14 +48,7 @@ pointer_over_panel() { xdotool mousemove $((panel_x + 100)) $((panel_y + 10)); }
 cursor() { "$wmclient" cursor; }
 shot() { import -window root "$1"; }
 
-start_program() {
-    "$program" &
-    app=$!
-    view=$(within 30 visible_window "^$title\$" && visible_window "^$title\$") ||
-        fail "$1: the view window did not appear"
-    panel=$(within 30 visible_window '^Control panel$' && visible_window '^Control panel$') ||
-        fail "$1: the control panel did not appear"
-}
+start_program() { StartProgram "$1" "$program"; }
 
 # 1. A fault after the view was closed during a run shows its box; the program ends once the box
 #    has been answered. A = B = (9e7, 0, 0) turned about z comes to a pixel beyond 32 bits.

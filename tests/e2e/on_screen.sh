@@ -17,11 +17,8 @@ fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
 place() {
     StartXvfb "$1" || fail "Xvfb did not start"
     if [[ $mode == openbox ]]; then StartOpenbox || fail "openbox did not start"; fi
-    QT_SCALE_FACTOR=$2 "$program" 2>/dev/null &
-    app=$!
-    local view panel now last= steady=0 deadline=$((SECONDS + 60))
-    view=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Rotational Hyperboloid$')
-    panel=$(timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Control panel$')
+    StartProgram "factor $2 on $1" env QT_SCALE_FACTOR="$2" "$program"
+    local now last= steady=0 deadline=$((SECONDS + 60))
     while ((SECONDS < deadline && steady < 10)); do
         now="$(outer "$view") $(outer "$panel")"
         if [[ $now == "$last" ]]; then ((++steady)); else steady=0; fi

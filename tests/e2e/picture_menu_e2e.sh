@@ -15,12 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 StartXvfb || fail "Xvfb did not start"
 StartOpenbox || fail "openbox did not start"
 
-"$program" &
-app=$!
-shown() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null; }
-view=$(within 60 shown '^Rotational Hyperboloid$' && shown '^Rotational Hyperboloid$') ||
-    fail "no view window"
-panel=$(within 60 shown '^Control panel$' && shown '^Control panel$') || fail "no control panel"
+StartProgram "start" "$program"
 
 # The program's windows on the screen besides its two: an open menu.
 popup() {
@@ -36,7 +31,7 @@ map_state() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/ { print $3 }'; }
 panel_hidden() { [[ $(map_state "$panel") != IsViewable ]]; }
 panel_shown() {
     local w
-    w=$(shown '^Control panel$') && panel=$w
+    w=$(visible_window '^Control panel$') && panel=$w
 }
 panel_active() { [[ $(xdotool getactivewindow) == "$panel" ]]; }
 

@@ -57,6 +57,22 @@ within() {
     done
 }
 
+# visible_window NAME: the id of a window on the screen whose name matches NAME.
+visible_window() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null; }
+
+# StartProgram WHAT COMMAND...: starts the program under test (`app`) and returns once both its
+# windows are on the screen, with their ids in `view` and `panel`; WHAT names the case in failures.
+StartProgram() {
+    local what=$1
+    shift
+    "$@" &
+    app=$!
+    view=$(within 60 visible_window '^Rotational Hyperboloid$' &&
+        visible_window '^Rotational Hyperboloid$') || fail "$what: the view window did not appear"
+    panel=$(within 60 visible_window '^Control panel$' && visible_window '^Control panel$') ||
+        fail "$what: the control panel did not appear"
+}
+
 running() { kill -0 "$app" 2>/dev/null; }
 ended() { ! running; }
 
