@@ -4,6 +4,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -38,8 +39,8 @@ xcb_window_t SelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) 
 // process ends after this. The manager's answer ends the wait.
 class THandoverEvents : public QAbstractNativeEventFilter, public QObject {
   public:
-    THandoverEvents(xcb_window_t requestor, xcb_atom_t manager, QEventLoop& loop, QTimer& bound)
-        : requestor_(requestor), manager_(manager), loop_(loop), bound_(bound) {}
+    THandoverEvents(xcb_window_t requestor, xcb_atom_t manager, const QTimer& bound)
+        : requestor_(requestor), manager_(manager), bound_(bound) {}
 
     bool answered = false;
 
@@ -56,7 +57,6 @@ class THandoverEvents : public QAbstractNativeEventFilter, public QObject {
             const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
             if (notify->requestor != requestor_ || notify->selection != manager_) return false;
             answered = true;
-            loop_.quit();
             return true;
         }
         default:
@@ -70,8 +70,7 @@ class THandoverEvents : public QAbstractNativeEventFilter, public QObject {
   private:
     xcb_window_t requestor_;
     xcb_atom_t manager_;
-    QEventLoop& loop_;
-    QTimer& bound_;
+    const QTimer& bound_;
 };
 
 } // namespace
@@ -97,15 +96,19 @@ void HandClipboardOver(std::chrono::milliseconds bound) {
                           property, XCB_CURRENT_TIME);
     xcb_flush(connection);
 
-    QEventLoop loop;
+    // Sleeps until an event comes, as a run's wait does, and wakes at the bound at the latest.
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    THandoverEvents events(requestor, manager, loop, deadline);
+    THandoverEvents events(requestor, manager, deadline);
     QAbstractEventDispatcher::instance()->installNativeEventFilter(&events);
     QCoreApplication::instance()->installEventFilter(&events);
+    QElapsedTimer clock;
+    clock.start();
     deadline.start(bound);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    while (!events.answered && !clock.hasExpired(bound.count())) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
     QCoreApplication::instance()->removeEventFilter(&events);
     QAbstractEventDispatcher::instance()->removeNativeEventFilter(&events);
 }

@@ -48,6 +48,13 @@ copy_picture() { # what
     within 10 owned || fail "$1: Copy put nothing on the clipboard"
     same_as_surface "$tmp/before.png" "$1, before the end"
 }
+# expect_kept WHAT: after the end the clipboard holds the copied picture. The manager takes the
+# clipboard over once it sees that its owner has gone.
+expect_kept() {
+    kept_by_manager() { "$clipmanager" get image/png >"$tmp/after.png" 2>/dev/null; }
+    within 10 kept_by_manager || fail "$1: the clipboard is empty afterwards"
+    same_as_surface "$tmp/after.png" "$1, after the end"
+}
 end_program() { # exit|close
     case $1 in
     exit) click_button 241 130 ;;
@@ -63,10 +70,7 @@ kept() {
     copy_picture "$ending"
     end_program "$ending"
     expect_end "$ending" 20
-    # The manager takes the clipboard over once it sees that its owner has gone.
-    kept_by_manager() { "$clipmanager" get image/png >"$tmp/after.png" 2>/dev/null; }
-    within 10 kept_by_manager || fail "$ending: the clipboard is empty afterwards"
-    same_as_surface "$tmp/after.png" "$ending, after the end"
+    expect_kept "$ending"
     echo "$ending: $(cat "$tmp/manager.log")"
     stop_manager
 }

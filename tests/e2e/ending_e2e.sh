@@ -39,10 +39,6 @@ answer_box() {
 
 setting() { click_button 241 78; }
 start() { click_button 241 104; }
-slowest() { # the speed bar to "min", with the keyboard
-    click $((panel_x + 289 + 16)) $((panel_y + 26 + 60))
-    xdotool key --repeat 12 Down
-}
 pointer_over_view() { xdotool mousemove $((view_x + 250)) $((view_y + 250)); }
 pointer_over_panel() { xdotool mousemove $((panel_x + 100)) $((panel_y + 10)); }
 cursor() { "$wmclient" cursor; }
