@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,8 +106,9 @@ TEST_P(IconTest, HasAWaist) {
 }
 
 // Up to 32 pixels the surface is a body: no gap of the plate shows through it.
-TEST_P(IconTest, SmallSizesShowASolidBody) {
-    if (GetParam() > 32) GTEST_SKIP() << "drawn as lines";
+class SmallIconTest : public IconTest {};
+
+TEST_P(SmallIconTest, ShowsASolidBody) {
     const auto [top, bottom] = DrawnRows();
     for (int y = top; y <= bottom; ++y) {
         for (int x = rows_[y]->first; x <= rows_[y]->last; ++x) {
@@ -115,9 +117,11 @@ TEST_P(IconTest, SmallSizesShowASolidBody) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowIconSizes, IconTest, testing::Values(16, 24, 32, 48, 64),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "px";
-                         });
+std::string SizeName(const testing::TestParamInfo<int>& info) {
+    return std::to_string(info.param) + "px";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowIconSizes, IconTest, testing::Values(16, 24, 32, 48, 64), SizeName);
+INSTANTIATE_TEST_SUITE_P(WindowIconSizes, SmallIconTest, testing::Values(16, 24, 32), SizeName);
 
 } // namespace
