@@ -116,9 +116,9 @@ void TPictureMenu::Save(const QImage& picture, const QString& path) {
     QString reason;
     if (format.isEmpty()) {
         // Never a file whose contents are not what its name says.
-        reason = QStringLiteral("no image writer here writes files ending in .%1. Name the file "
-                                "with one of these endings: %2; a name without an ending is "
-                                "saved as PNG.")
+        reason = QStringLiteral("Pictures cannot be written as files ending in .%1 here. Name "
+                                "the file with one of these endings: %2; a name without an "
+                                "ending is saved as PNG.")
                      .arg(QFileInfo(path).suffix(), WritableEndings());
     } else if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();

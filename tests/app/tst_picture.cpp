@@ -294,7 +294,8 @@ class TestPicture : public QObject {
         QCOMPARE(notices.size(), 1);
         const QString ending = QFileInfo(name).suffix();
         for (const QString& part :
-             {QDir::toNativeSeparators(path), QStringLiteral("writes files ending in .") + ending,
+             {QDir::toNativeSeparators(path),
+              QStringLiteral("cannot be written as files ending in .") + ending,
               QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp")}) {
             QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
         }
