@@ -19,7 +19,7 @@
 #include <QStandardPaths>
 
 TPictureMenu::TPictureMenu(TDraw3D* view, QWidget* panel)
-    : QObject(view), view_(view), panel_(panel) {
+    : QObject(view), view_(view), image_(view->Image), panel_(panel) {
     copy_ = new QAction(QStringLiteral("Copy picture"), this);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     save_ = new QAction(QStringLiteral("Save picture as..."), this);
@@ -38,19 +38,21 @@ TPictureMenu::TPictureMenu(TDraw3D* view, QWidget* panel)
 
     // The picture takes the focus, from a click or when its window becomes active, so that the
     // keyboard's menu keys reach it.
-    view->Image->setFocusPolicy(Qt::StrongFocus);
-    view->Image->installEventFilter(this);
+    image_->setFocusPolicy(Qt::StrongFocus);
+    image_->installEventFilter(this);
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     folder_ = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 bool TPictureMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != view_->Image) return false;
+    // Through the picture itself, not the view: its hiding reaches here while the view is being
+    // destroyed.
+    if (watched != image_) return false;
     // Where a key asks for the menu, it opens in the middle of the picture, as Qt opens a
     // keyboard's context menu; the Menu key arrives as such a request on X11 and as a key
     // elsewhere.
-    const QPoint middle = view_->Image->rect().center();
+    const QPoint middle = image_->rect().center();
     if (event->type() == QEvent::ContextMenu) {
         const auto* request = static_cast<QContextMenuEvent*>(event);
         ShowMenu(request->reason() == QContextMenuEvent::Mouse ? request->pos() : middle);

@@ -35,6 +35,7 @@ class TPictureMenu : public QObject {
     void Save(const QImage& picture, const QString& path);
 
     TDraw3D* view_;
+    QWidget* image_; // the view's Image
     QWidget* panel_;
     QAction* copy_;
     QAction* save_;
