@@ -76,6 +76,7 @@ void DescribeForScreenReaders() {
         Describe(Draw3D->Panel, "Picture frame", "The raised frame around the picture");
         Describe(Draw3D->Image, "Picture of the hyperboloid",
                  "The coordinate axes in blue and every position of the segment in red, in a "
-                 "parallel projection");
+                 "parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, "
+                 "show the control panel");
     }
 }

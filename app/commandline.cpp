@@ -4,10 +4,6 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QString>
-#include <QStringList>
-
-#include <cstdio>
 
 namespace {
 
@@ -20,23 +16,49 @@ const char* const kQtOptionsWithValue[] = {
 };
 const char* const kQtSwitches[] = {"reverse", "widgetcount"};
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+QString Name() {
+    return QString::fromLatin1(kCommandName);
 }
 
-int UsageError(const QString& message) {
-    const QString name = QString::fromLatin1(kCommandName);
-    Print(stderr,
-          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, message));
-    return 2;
+QString Mistake(const QString& message) {
+    return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Name(), message);
+}
+
+// The parser's sentences ("Missing value after '-platform'.") as the clauses our messages use.
+QString AsClause(QString sentence) {
+    if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
+    if (sentence.size() > 1 && sentence[1].isLower()) sentence[0] = sentence[0].toLower();
+    return sentence;
+}
+
+// The option as the user typed it, without its value: the parser names it without dashes.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString typed = arguments[k].section(QLatin1Char('='), 0, 0);
+        QString bare = typed;
+        while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
+        if (typed.startsWith(QLatin1Char('-')) && bare == name) return typed;
+    }
+    return QLatin1Char('-') + name;
+}
+
+QString HelpText(const QCommandLineParser& parser) {
+    // The parser names the program after argv[0] only once an application object exists.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 QStringLiteral("Usage: %1 [options]").arg(Name()));
+    text +=
+        QStringLiteral(
+            "\nQt's common options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
+            "are passed on to Qt, also with two dashes and as --platform=NAME; the manual\n"
+            "page %1(1) lists them.\n")
+            .arg(Name());
+    return text;
 }
 
 } // namespace
 
-std::optional<int> HandleCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
-
+TCommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's options have one dash and whole words (-platform); so may ours (-help).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -60,23 +82,51 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
         parser.addOption(option);
     }
 
-    if (!parser.parse(arguments)) return UsageError(parser.errorText());
+    TCommandLine result;
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        result.error = Mistake(
+            unknown.isEmpty()
+                ? AsClause(parser.errorText())
+                : QStringLiteral("unknown option '%1'").arg(AsTyped(arguments, unknown.first())));
+        result.exitCode = 2;
+        return result;
+    }
     if (parser.isSet(help)) {
-        // The parser names the program after argv[0] only once an application object exists.
-        QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: %1 [options]").arg(QString::fromLatin1(kCommandName)));
-        Print(stdout, text);
-        return 0;
+        result.output = HelpText(parser);
+        result.exitCode = 0;
+        return result;
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(QString::fromLatin1(kCommandName),
-                                                    QString::fromLatin1(kProgramVersion)));
-        return 0;
+        result.output = QStringLiteral("%1 %2\n").arg(Name(), QString::fromLatin1(kProgramVersion));
+        result.exitCode = 0;
+        return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(QStringLiteral("unexpected argument '%1'")
-                              .arg(parser.positionalArguments().constFirst()));
+        result.error = Mistake(QStringLiteral("unexpected argument '%1'")
+                                   .arg(parser.positionalArguments().constFirst()));
+        result.exitCode = 2;
+        return result;
     }
-    return std::nullopt;
+
+    // Qt reads a value only from the argument after its option; "--display=:99" would be passed
+    // over without a word, so every value is handed on in that one form.
+    result.qtArguments << arguments.value(0, Name());
+    for (const char* name : kQtOptionsWithValue) {
+        const QString option = QString::fromLatin1(name);
+        for (const QString& value : parser.values(option)) {
+            result.qtArguments << QLatin1Char('-') + option << value;
+        }
+    }
+    for (const char* name : kQtSwitches) {
+        if (parser.isSet(QString::fromLatin1(name))) {
+            result.qtArguments << QLatin1Char('-') + QString::fromLatin1(name);
+        }
+    }
+    if (parser.isSet(QStringLiteral("display"))) {
+        result.display = parser.value(QStringLiteral("display"));
+        // An empty value is a value all the same.
+        if (result.display.isNull()) result.display = QLatin1String("");
+    }
+    return result;
 }

@@ -2,8 +2,24 @@
 // there, all before the application object exists, so that none of it needs a display.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <optional>
 
-// Returns the exit code when the program is to end here (0 after --help or --version, 2 after a
-// mistake); nothing when it is to start. Qt's own options stay in argv for the application object.
-std::optional<int> HandleCommandLine(int argc, char* argv[]);
+struct TCommandLine {
+    // Set when the program is to end here: 0 after --help or --version, 2 after a mistake.
+    std::optional<int> exitCode;
+    QString output; // for standard output
+    QString error;  // for standard error
+    // The arguments for the application object, the program's name first: Qt's options, each
+    // written as Qt reads it ("-platform offscreen", also where the user wrote
+    // "--platform=offscreen", which Qt would pass over).
+    QStringList qtArguments;
+    // The display asked for with -display; null when the option was not given.
+    QString display;
+};
+
+// Every message names the program first, in the style of the other start-up messages:
+// "hyperboloid: unknown option '--frobnicate'".
+TCommandLine ReadCommandLine(const QStringList& arguments);

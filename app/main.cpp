@@ -6,18 +6,35 @@
 
 #include <QApplication>
 
-#include <optional>
+#include <cstdio>
+#include <vector>
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    const TCommandLine commandLine = ReadCommandLine(arguments);
+    std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+    std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+    if (commandLine.exitCode) return *commandLine.exitCode;
+
+    // Qt's options as Qt reads them; the application object keeps these for its lifetime.
+    std::vector<QByteArray> qtArguments;
+    for (const QString& argument : commandLine.qtArguments) {
+        qtArguments.push_back(argument.toLocal8Bit());
+    }
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments) qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+
     SetProgramIdentity();
     // The windows and the picture keep their pixel sizes at any screen resolution.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     }
     // Until the application object exists: where no window can be opened, Qt gives up.
-    qInstallMessageHandler(HoldStartupMessage);
-    QApplication application(argc, argv);
+    HoldStartupMessages(commandLine.display);
+    QApplication application(qtArgc, qtArgv.data());
     ReleaseStartupMessages();
     QApplication::setWindowIcon(ProgramIcon());
     // Only the view window's close ends the program; the control panel merely hides.

@@ -2,8 +2,10 @@
 
 #include "ending.h"
 #include "faultreport.h"
+#include "pictureformats.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <memory>
 #include <utility>
@@ -15,9 +17,23 @@ void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
     auto* dialog = new QFileDialog(parent, QStringLiteral("Save picture as"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(QStringLiteral("PNG image (*.png)"));
-    dialog->setDefaultSuffix(QStringLiteral("png"));
+    const QStringList filters = PictureNameFilters();
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.value(0));
+    dialog->setDefaultSuffix(SuffixOfNameFilter(filters.value(0)));
     dialog->selectFile(suggestedPath);
+    // Choosing a format gives a name without an ending that format's, and changes a name's
+    // ending that belongs to another format.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        const QString suffix = SuffixOfNameFilter(filter);
+        if (suffix.isEmpty()) return;
+        dialog->setDefaultSuffix(suffix);
+        const QFileInfo typed(dialog->selectedFiles().value(0));
+        if (!typed.suffix().isEmpty() && !PictureFormatForName(typed.filePath()).isEmpty() &&
+            !filter.contains(QStringLiteral("*.") + typed.suffix().toLower())) {
+            dialog->selectFile(typed.completeBaseName() + QLatin1Char('.') + suffix);
+        }
+    });
     // Modal to the view window only, and without a loop of its own: a running animation goes on
     // while the user chooses.
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,

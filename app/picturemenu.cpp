@@ -2,37 +2,72 @@
 
 #include "draw3d.h"
 #include "picturedialogs.h"
+#include "pictureformats.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-TPictureMenu::TPictureMenu(TDraw3D* view) : QObject(view), view_(view) {
+TPictureMenu::TPictureMenu(TDraw3D* view, QWidget* panel)
+    : QObject(view), view_(view), image_(view->Image), panel_(panel) {
     copy_ = new QAction(QStringLiteral("Copy picture"), this);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     save_ = new QAction(QStringLiteral("Save picture as..."), this);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    for (QAction* action : {copy_, save_}) {
+    // F9 shows or hides a side panel in many desktop programs; here it can only show it.
+    showPanel_ = new QAction(QStringLiteral("Show control panel"), this);
+    showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
+    for (QAction* action : {copy_, save_, showPanel_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
         action->setShortcutContext(Qt::WindowShortcut);
         view->addAction(action);
     }
     connect(copy_, &QAction::triggered, this, &TPictureMenu::CopyPicture);
     connect(save_, &QAction::triggered, this, &TPictureMenu::SavePictureAs);
+    connect(showPanel_, &QAction::triggered, this, &TPictureMenu::ShowControlPanel);
 
-    view->Image->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view->Image, &QWidget::customContextMenuRequested, this, &TPictureMenu::ShowMenu);
+    // The picture takes the focus, from a click or when its window becomes active, so that the
+    // keyboard's menu keys reach it.
+    image_->setFocusPolicy(Qt::StrongFocus);
+    image_->installEventFilter(this);
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     folder_ = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+bool TPictureMenu::eventFilter(QObject* watched, QEvent* event) {
+    // Through the picture itself, not the view: its hiding reaches here while the view is being
+    // destroyed.
+    if (watched != image_) return false;
+    // Where a key asks for the menu, it opens in the middle of the picture, as Qt opens a
+    // keyboard's context menu; the Menu key arrives as such a request on X11 and as a key
+    // elsewhere.
+    const QPoint middle = image_->rect().center();
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        ShowMenu(request->reason() == QContextMenuEvent::Mouse ? request->pos() : middle);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+            (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+            ShowMenu(middle);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TPictureMenu::ShowMenu(const QPoint& at) {
@@ -40,9 +75,22 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_ = new QMenu(view_);
         menu_->addAction(copy_);
         menu_->addAction(save_);
+        menu_->addSeparator();
+        menu_->addAction(showPanel_);
     }
     // Without a loop of its own, so that a running animation goes on under the open menu.
     menu_->popup(view_->Image->mapToGlobal(at));
+}
+
+void TPictureMenu::ShowControlPanel() {
+    // Closing the panel only hid it; it keeps its place, and comes back there.
+    if (panel_->isMinimized()) {
+        panel_->showNormal();
+    } else {
+        panel_->show();
+    }
+    panel_->raise();
+    panel_->activateWindow();
 }
 
 QImage TPictureMenu::Picture() const {
@@ -63,11 +111,18 @@ void TPictureMenu::SavePictureAs() {
 
 void TPictureMenu::Save(const QImage& picture, const QString& path) {
     if (path.isEmpty()) return;
+    const QByteArray format = PictureFormatForName(path);
     // Written beside the target and renamed over it at the end: a failure leaves no half file.
     QSaveFile file(path);
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&file, format);
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (format.isEmpty()) {
+        // Never a file whose contents are not what its name says.
+        reason = QStringLiteral("Pictures cannot be written as files ending in .%1 here. Name "
+                                "the file with one of these endings: %2; a name without an "
+                                "ending is saved as PNG.")
+                     .arg(QFileInfo(path).suffix(), WritableEndings());
+    } else if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
     } else if (!writer.write(picture)) {
         reason = writer.errorString();

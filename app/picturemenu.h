@@ -1,5 +1,7 @@
-// Copying and saving the view's picture: a context menu on the picture, and Ctrl+C and Ctrl+S in
-// the view window. The copy and the file hold exactly the surface's pixels.
+// The picture's menu: copying and saving the view's picture, and bringing back the control panel
+// after it was closed. A right click on the picture opens it, and so do the Menu key and
+// Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9 act in the view window
+// without it. The copy, and a file in a lossless format, hold exactly the surface's pixels.
 #pragma once
 
 #include <QImage>
@@ -9,16 +11,23 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QWidget;
 class TDraw3D;
 
 class TPictureMenu : public QObject {
   public:
-    explicit TPictureMenu(TDraw3D* view);
+    TPictureMenu(TDraw3D* view, QWidget* panel);
 
     // The clipboard receives the picture as an image.
     void CopyPicture();
-    // Asks for a file and writes the picture, as it is now, into it as PNG; a failure is told.
+    // Asks for a file and writes the picture, as it is now, into it in the format the file's name
+    // asks for (PNG where it asks for none); a failure, or a format Qt cannot write, is told.
     void SavePictureAs();
+    // Shows the control panel where it was, in front of the other windows and active.
+    void ShowControlPanel();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowMenu(const QPoint& at);
@@ -26,8 +35,11 @@ class TPictureMenu : public QObject {
     void Save(const QImage& picture, const QString& path);
 
     TDraw3D* view_;
+    QWidget* image_; // the view's Image
+    QWidget* panel_;
     QAction* copy_;
     QAction* save_;
-    QMenu* menu_ = nullptr; // made at the first right click, so that start-up does not pay for it
+    QAction* showPanel_;
+    QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went
 };

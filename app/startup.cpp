@@ -4,14 +4,17 @@
 #include "controlpanel.h"
 #include "draw3d.h"
 #include "mainwindowrule.h"
+#include "onscreenrule.h"
 #include "picturemenu.h"
 
 void CreateWindows() {
     new TControl_Panel();
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);
-        new TPictureMenu(Draw3D);
+        new TPictureMenu(Draw3D, Control_Panel);
+        new TOnScreenRule(Draw3D);
     }
+    new TOnScreenRule(Control_Panel);
     Control_Panel->show();
     DescribeForScreenReaders();
 }

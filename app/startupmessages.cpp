@@ -7,6 +7,7 @@
 namespace {
 
 std::vector<TStartupMessage> heldMessages;
+QString displayOption;
 
 bool Shown(QtMsgType type) {
     return type != QtDebugMsg && type != QtInfoMsg;
@@ -19,20 +20,42 @@ bool DisplayIsTheCause(const TStartupMessage& message) {
            message.text.startsWith(QLatin1String("could not connect to display"));
 }
 
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QString::fromLatin1(context.category), text});
+        return;
+    }
+    TDisplayRequest display{displayOption, true};
+    if (displayOption.isNull()) {
+        display = {qEnvironmentVariableIsSet("DISPLAY") ? qEnvironmentVariable("DISPLAY")
+                                                        : QString(),
+                   false};
+    }
+    const QStringList lines = StartupFailureLines(
+        QString::fromLocal8Bit(program_invocation_short_name), heldMessages, text, display);
+    for (const QString& line : lines) std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 QStringList StartupFailureLines(const QString& program, const std::vector<TStartupMessage>& held,
-                                const QString& fatal, const QString& display) {
+                                const QString& fatal, const TDisplayRequest& display) {
     const QString prefix = program + QLatin1String(": ");
     for (const TStartupMessage& message : held) {
         if (!DisplayIsTheCause(message)) continue;
+        // The display named as the user named it: a -display option overrides DISPLAY.
+        const QString asked = display.fromOption ? QStringLiteral("-display %1").arg(display.name)
+                                                 : QStringLiteral("DISPLAY=%1").arg(display.name);
         QString hint = QStringLiteral("no display could be reached ");
-        if (display.isNull()) {
+        if (display.name.isNull()) {
             hint += QLatin1String("(DISPLAY is not set)");
-        } else if (display.isEmpty()) {
-            hint += QLatin1String("(DISPLAY is empty)");
+        } else if (display.name.isEmpty()) {
+            hint += display.fromOption ? QLatin1String("(-display is empty)")
+                                       : QLatin1String("(DISPLAY is empty)");
         } else {
-            hint += QStringLiteral("(is DISPLAY=%1 a running X server?)").arg(display);
+            hint += QStringLiteral("(is %1 a running X server?)").arg(asked);
         }
         return {prefix + message.text.trimmed() + QLatin1String(": ") + hint};
     }
@@ -49,18 +72,9 @@ QStringList StartupFailureLines(const QString& program, const std::vector<TStart
     return lines;
 }
 
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtFatalMsg) {
-        heldMessages.push_back({type, QString::fromLatin1(context.category), text});
-        return;
-    }
-    const QString display =
-        qEnvironmentVariableIsSet("DISPLAY") ? qEnvironmentVariable("DISPLAY") : QString();
-    const QStringList lines = StartupFailureLines(
-        QString::fromLocal8Bit(program_invocation_short_name), heldMessages, text, display);
-    for (const QString& line : lines) std::fprintf(stderr, "%s\n", qPrintable(line));
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
+void HoldStartupMessages(const QString& option) {
+    displayOption = option;
+    qInstallMessageHandler(HoldStartupMessage);
 }
 
 void ReleaseStartupMessages() {

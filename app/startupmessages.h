@@ -15,15 +15,22 @@ struct TStartupMessage {
     QString text;
 };
 
+// The display Qt tries to open: the one asked for with -display, or else DISPLAY's.
+struct TDisplayRequest {
+    QString name; // null when neither names one
+    bool fromOption = false;
+};
+
 // The lines to print for a fatal start-up error: Qt's messages held before it and the fatal one,
 // each after the program's name. Where Qt could not connect to the display, only that, with a
-// hint at DISPLAY (`display` is its value, null when unset). No line is empty.
+// hint at the display asked for. No line is empty.
 QStringList StartupFailureLines(const QString& program, const std::vector<TStartupMessage>& held,
-                                const QString& fatal, const QString& display);
+                                const QString& fatal, const TDisplayRequest& display);
 
-// A message handler for the time before the application object exists: holds Qt's messages, and
-// on a fatal one prints StartupFailureLines and ends the process with exit code 1.
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text);
+// Until ReleaseStartupMessages, holds Qt's messages, and on a fatal one prints
+// StartupFailureLines and ends the process with exit code 1. `displayOption` is the value of
+// -display, null when it was not given.
+void HoldStartupMessages(const QString& displayOption);
 
 // Prints the warnings held so far and gives the messages back to Qt.
 void ReleaseStartupMessages();

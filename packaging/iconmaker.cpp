@@ -1,5 +1,7 @@
 // Draws the program's icon with the program's own view core: the default segment turned about the
-// z axis. Writes SIZE.png for each size given and scalable.svg, the same lines, into the folder.
+// z axis, outlined as the waisted surface it sweeps, and the axis. Up to 32 pixels the surface is a
+// pale body rather than lines, which would cross into an X at those sizes. Writes SIZE.png for
+// each size given and scalable.svg, drawn as the large sizes, into the folder.
 #include "floatfault.h"
 #include "viewstate.h"
 
@@ -46,6 +48,9 @@ TScene MakeScene(int count) {
     return scene;
 }
 
+// Up to this size the icon shows the swept surface as a body rather than as lines.
+constexpr int kLargestSmallSize = 32;
+
 // Fewer lines as the icon gets smaller, so that the small sizes do not fill up.
 int LineCount(int size) {
     return size <= 16 ? 8 : size <= 32 ? 10 : size <= 64 ? 16 : 20;
@@ -58,11 +63,12 @@ double LineWidth(int size) {
 
 constexpr double kAlfa = 30;
 constexpr double kBeta = 20;
+constexpr double kDegree = 3.14159265358979323846 / 180;
 
 // Whether the segment's middle lies on the viewer's side of the axis; the lines behind are drawn
 // paler, which gives the surface its depth.
 bool InFront(const TSegment& line) {
-    const double a = kAlfa * 3.14159265358979323846 / 180;
+    const double a = kAlfa * kDegree;
     const double x = line.P.x + line.Q.x, y = line.P.y + line.Q.y;
     return x * std::cos(a) + y * std::sin(a) > 0;
 }
@@ -118,6 +124,86 @@ void DrawStamped(TViewState& view, const TFrame& frame, int stamp, const TSegmen
     }
 }
 
+// The turning segment sweeps the surface x^2 + y^2 - z^2 = 4 between z = -4 and 4 (MakeScene).
+constexpr double kWaist = 2;
+constexpr double kHalfHeight = 4;
+
+double RadiusAt(double z) {
+    return std::sqrt(kWaist * kWaist + z * z);
+}
+
+// The point of the surface at height z and angle phi about the axis.
+TVector4 SurfacePoint(double z, double phi) {
+    return {RadiusAt(z) * std::cos(phi), RadiusAt(z) * std::sin(phi), z, 0};
+}
+
+// The angle off the viewer's azimuth at which the view grazes the surface at height z: its
+// outline there. The normal (x, y, -z) is square to the view direction.
+double OutlineAngle(double z) {
+    return std::acos(z * std::tan(kBeta * kDegree) / RadiusAt(z));
+}
+
+using TCurve = std::vector<TVector4>;
+
+// A curve of the surface through 49 points, from parameter t0 to t1.
+template <class TPoint> TCurve Curve(double t0, double t1, TPoint point) {
+    constexpr int kSteps = 48;
+    TCurve curve;
+    for (int k = 0; k <= kSteps; ++k) curve.push_back(point(t0 + (t1 - t0) * k / kSteps));
+    return curve;
+}
+
+// What makes the surface read as a waisted body at any size: its two side outlines, its top rim
+// whole and the part of its bottom rim before the body.
+std::vector<TCurve> Outline() {
+    const double azimuth = kAlfa * kDegree;
+    const double bottom = OutlineAngle(-kHalfHeight);
+    std::vector<TCurve> curves;
+    for (double side : {-1.0, 1.0}) {
+        curves.push_back(Curve(-kHalfHeight, kHalfHeight, [&](double z) {
+            return SurfacePoint(z, azimuth + side * OutlineAngle(z));
+        }));
+    }
+    curves.push_back(
+        Curve(0, 360 * kDegree, [](double phi) { return SurfacePoint(kHalfHeight, phi); }));
+    curves.push_back(Curve(azimuth - bottom, azimuth + bottom,
+                           [](double phi) { return SurfacePoint(-kHalfHeight, phi); }));
+    return curves;
+}
+
+void DrawOutline(TViewState& view, const TFrame& frame, int stamp) {
+    for (const TCurve& curve : Outline()) {
+        for (std::size_t k = 1; k < curve.size(); ++k) {
+            DrawStamped(view, frame, stamp, {curve[k - 1], curve[k]}, kFront);
+        }
+    }
+}
+
+constexpr TColour kSurface{255, 206, 206};
+
+// Small sizes: the swept surface as a pale body, every position of a run filling it; a few single
+// lines crossing at the waist would read as an X there.
+void DrawBody(TViewState& view, const TFrame& frame, int oversample) {
+    for (const TSegment& line : MakeScene(RotationStepCount).lines) {
+        DrawStamped(view, frame, oversample, line, kSurface);
+    }
+}
+
+// The frame moved sideways by less than a pixel of the icon, so that the axis (at h = 0) fills
+// one column of the icon's pixels instead of blurring across two. Pixel j of the drawing covers
+// [j - 1/2, j + 1/2); the icon's pixel k takes the drawing's pixels oversample * k to
+// oversample * k + oversample - 1.
+TFrame AxisOnAPixel(TFrame frame, int size, int oversample) {
+    const double width = frame.right - frame.left;
+    const int big = size * oversample;
+    const double axis = -frame.left * big / width;
+    const double middle = (oversample - 1) / 2.0;
+    const double snapped = std::round((axis - middle) / oversample) * oversample + middle;
+    frame.left = -snapped * width / big;
+    frame.right = frame.left + width;
+    return frame;
+}
+
 // Drawn at a multiple of the size and averaged down, so that the edges come out smooth.
 QImage DrawIcon(int size) {
     constexpr int kOversample = 4;
@@ -128,14 +214,22 @@ QImage DrawIcon(int size) {
     view.SetImageSize(big, big);
     view.FillImage(255, 255, 255);
     view.SetView(kAlfa, kBeta);
-    const TFrame frame = FrameOf(view, scene);
+    const TFrame frame = AxisOnAPixel(FrameOf(view, scene), size, kOversample);
     const int stamp = static_cast<int>(std::lround(LineWidth(size) * kOversample));
-    for (const TSegment& line : scene.lines) {
-        if (!InFront(line)) DrawStamped(view, frame, stamp, line, kBehind);
-    }
-    if (size >= 24) DrawStamped(view, frame, kOversample, scene.axis, kAxis);
-    for (const TSegment& line : scene.lines) {
-        if (InFront(line)) DrawStamped(view, frame, stamp, line, kFront);
+    if (size <= kLargestSmallSize) {
+        DrawBody(view, frame, kOversample);
+        DrawOutline(view, frame, kOversample);
+        DrawStamped(view, frame, kOversample, scene.axis, kAxis);
+    } else {
+        for (const TSegment& line : scene.lines) {
+            if (!InFront(line)) DrawStamped(view, frame, stamp, line, kBehind);
+        }
+        for (const TSegment& line : scene.lines) {
+            if (InFront(line)) DrawStamped(view, frame, stamp, line, kFront);
+        }
+        DrawOutline(view, frame, stamp);
+        // Over the lines: under the lines in front it would break into dashes.
+        DrawStamped(view, frame, kOversample, scene.axis, kAxis);
     }
 
     QImage picture(big, big, QImage::Format_RGB888);
@@ -196,10 +290,22 @@ bool WriteSvg(const QString& path) {
     for (const TSegment& segment : scene.lines) {
         if (!InFront(segment)) line(segment, "stroke=\"#ff7878\"");
     }
-    line(scene.axis, "stroke=\"#0000ff\" stroke-width=\"1\"");
     for (const TSegment& segment : scene.lines) {
         if (InFront(segment)) line(segment, "stroke=\"#ff0000\"");
     }
+    for (const TCurve& curve : Outline()) {
+        std::fprintf(out, "  <path stroke=\"#ff0000\" fill=\"none\" d=\"");
+        char command = 'M';
+        for (const TVector4& point : curve) {
+            TScreenPoint p;
+            view.ProjectPoint(point, p);
+            std::fprintf(out, "%s%c%.2f,%.2f", command == 'M' ? "" : " ", command,
+                         (p.h - frame.left) * scale, (frame.top - p.v) * scale);
+            command = 'L';
+        }
+        std::fprintf(out, "\"/>\n");
+    }
+    line(scene.axis, "stroke=\"#0000ff\" stroke-width=\"1\"");
     std::fprintf(out, " </g>\n</svg>\n");
     return std::fclose(out) == 0;
 }

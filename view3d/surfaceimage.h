@@ -23,6 +23,9 @@ class TSurfaceImage : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Nothing on the picture shows the focus, so gaining or losing it repaints nothing.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
   private:
     TPixelSurface* surface_ = nullptr;

@@ -102,7 +102,8 @@ class TestAccessibility : public QObject {
         row("Draw3D.Panel", "Picture frame", "The raised frame around the picture");
         row("Draw3D.Image", "Picture of the hyperboloid",
             "The coordinate axes in blue and every position of the segment in red, in a parallel "
-            "projection");
+            "projection. The Menu key or Shift+F10 opens its menu: copy, save, show the control "
+            "panel");
     }
 
     void nameAndDescription() {

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,7 +59,9 @@ class TestPicture : public QObject {
     TSavePathAsker fileDialog;     // the program's own
     TSaveFailureNotice failureBox; // the program's own
 
-    // How the user asks for each action.
+    static constexpr int kShowPanel = 3; // after Copy, Save and a separator
+
+    // How the user asks for each action: the menu's entry, or its key.
     void Ask(const QString& how, int action) {
         if (how == QLatin1String("menu")) {
             QMenu* menu = RightClick(QPoint(250, 250));
@@ -66,7 +70,11 @@ class TestPicture : public QObject {
             menu->close();
         } else {
             QVERIFY(Activate(Draw3D));
-            QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
+            if (action == kShowPanel) {
+                QTest::keyClick(Draw3D, Qt::Key_F9);
+            } else {
+                QTest::keyClick(Draw3D, action == 0 ? Qt::Key_C : Qt::Key_S, Qt::ControlModifier);
+            }
         }
     }
 
@@ -99,14 +107,82 @@ class TestPicture : public QObject {
         temporary.reset();
     }
 
-    void aRightClickOnThePictureOffersCopyAndSave() {
+    void aRightClickOnThePictureOffersItsMenu() {
         QMenu* menu = RightClick(QPoint(120, 300));
         QVERIFY(menu != nullptr);
-        QStringList texts;
-        for (QAction* action : menu->actions()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"Copy picture", "Save picture as..."}));
+        QStringList entries;
+        for (QAction* action : menu->actions()) {
+            entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
+        }
+        QCOMPARE(entries, (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "|",
+                                       "Show control panel|F9"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
         menu->close();
+    }
+
+    // The keyboard's menu keys, as everywhere on the desktop: the picture has the focus as soon
+    // as its window is active, and the menu opens in its middle.
+    void theMenuKeysOpenTheMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+F10") << int(Qt::Key_F10) << int(Qt::ControlModifier) << false;
+    }
+
+    void theMenuKeysOpenTheMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        QVERIFY(Activate(Draw3D));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Draw3D->Image));
+        QTest::keyClick(Draw3D->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(menu != nullptr, opens);
+        if (menu == nullptr) return;
+        QCOMPARE(menu->actions().value(kShowPanel)->text(), QStringLiteral("Show control panel"));
+        QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(Draw3D->Image->rect().center()));
+        menu->close();
+    }
+
+    // The manual page names every entry of the menu and its key.
+    void theManualDescribesTheMenu() {
+        QFile manual(QStringLiteral(HYPERBOLOID_MANUAL));
+        QVERIFY(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString page = QString::fromUtf8(manual.readAll());
+        QMenu* menu = RightClick(QPoint(250, 250));
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY2(page.contains(QStringLiteral(".B ") + action->text()),
+                     qPrintable(action->text()));
+            QVERIFY2(page.contains(QStringLiteral(".B ") + action->shortcut().toString()),
+                     qPrintable(action->shortcut().toString()));
+        }
+        menu->close();
+        for (const char* key : {"Menu", "Shift+F10"}) {
+            QVERIFY2(page.contains(QString::fromLatin1(key)), key);
+        }
+    }
+
+    // Closing the panel only hides it; the picture's menu or F9 brings it back where it was, in
+    // front and active.
+    void showControlPanelBringsThePanelBack_data() { asking_data(); }
+    void showControlPanelBringsThePanelBack() {
+        QFETCH(QString, how);
+        Control_Panel->move(40, 300);
+        QTRY_COMPARE(Control_Panel->pos(), QPoint(40, 300));
+        Control_Panel->close();
+        QVERIFY(!Control_Panel->isVisible());
+        Ask(how, kShowPanel);
+        QVERIFY(Control_Panel->isVisible());
+        QCOMPARE(Control_Panel->pos(), QPoint(40, 300));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Control_Panel));
+        // Its handlers work as before.
+        QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+        QCOMPARE(Alfa, 30.0);
     }
 
     void asking_data() {
@@ -165,6 +241,95 @@ class TestPicture : public QObject {
         static_cast<QDialog*>(dialog)->accept();
         QVERIFY(
             SameAsSurface(QImage(folder.filePath(QStringLiteral("bare.png"))), Draw3D->Surface));
+        QVERIFY(notices.isEmpty());
+    }
+
+    // The name's ending chooses the format, in any case of letters; a name without one is PNG.
+    // JPEG is lossy, so only its kind and size are compared.
+    void saveWritesTheFormatTheNameAsks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("lossless");
+        QTest::newRow("png") << "sheet.png" << QByteArray("png") << true;
+        QTest::newRow("jpg") << "sheet.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("JPEG") << "SHEET.JPEG" << QByteArray("jpeg") << false;
+        QTest::newRow("bmp") << "sheet.bmp" << QByteArray("bmp") << true;
+        QTest::newRow("ppm") << "sheet.ppm" << QByteArray("ppm") << true;
+        QTest::newRow("no ending") << "sheet" << QByteArray("png") << true;
+        QTest::newRow("dot in the folder's name") << "v1.2/sheet" << QByteArray("png") << true;
+    }
+
+    void saveWritesTheFormatTheNameAsks() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, lossless);
+        QVERIFY(folder.mkpath(QStringLiteral("v1.2")));
+        Control_Panel->SettingCP(nullptr);
+        const QString path = folder.filePath(name);
+        answer = [&] { return path; };
+        Ask(QStringLiteral("keys"), 1);
+        QVERIFY2(notices.isEmpty(), qPrintable(notices.value(0)));
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage written = reader.read();
+        QCOMPARE(written.size(), QSize(500, 500));
+        if (lossless) QVERIFY(SameAsSurface(written, Draw3D->Surface));
+    }
+
+    // A name whose ending no writer has is refused with a message saying so and naming the
+    // endings that can be written; nothing is written under it.
+    void aNameOfAFormatNotWrittenIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gif, which Qt only reads") << "sheet.gif";
+        QTest::newRow("pdf") << "sheet.pdf";
+        QTest::newRow("a typing slip") << "sheet.pgn";
+    }
+
+    void aNameOfAFormatNotWrittenIsRefused() {
+        QFETCH(QString, name);
+        const QString path = folder.filePath(name);
+        answer = [&] { return path; };
+        Ask(QStringLiteral("keys"), 1);
+        QCOMPARE(notices.size(), 1);
+        const QString ending = QFileInfo(name).suffix();
+        for (const QString& part :
+             {QDir::toNativeSeparators(path),
+              QStringLiteral("cannot be written as files ending in .") + ending,
+              QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp")}) {
+            QVERIFY2(notices[0].contains(part), qPrintable(notices[0]));
+        }
+        QVERIFY(folder.isEmpty());
+    }
+
+    // The dialog's filters: PNG first and chosen, then every format written here; choosing one
+    // gives the name that format's ending.
+    void theFileDialogOffersTheFormatsWritten() {
+        SetSavePathAsker(fileDialog);
+        Ask(QStringLiteral("keys"), 1);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = Draw3D->findChild<QFileDialog*>()) != nullptr && dialog->isVisible());
+        const QStringList filters = dialog->nameFilters();
+        QCOMPARE(filters.value(0), QStringLiteral("PNG image (*.png)"));
+        QCOMPARE(dialog->selectedNameFilter(), filters.value(0));
+        for (const char* filter : {"JPEG image (*.jpg *.jpeg)", "BMP image (*.bmp)"}) {
+            QVERIFY2(filters.contains(QString::fromLatin1(filter)), qPrintable(filters.join('|')));
+        }
+        // As the user chooses: the keyboard on the dialog's list of file types.
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types != nullptr);
+        types->setFocus();
+        while (types->currentText() != QStringLiteral("JPEG image (*.jpg *.jpeg)")) {
+            const int before = types->currentIndex();
+            QTest::keyClick(types, Qt::Key_Down);
+            QVERIFY(types->currentIndex() != before);
+        }
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("hyperboloid.jpg"));
+        dialog->selectFile(folder.filePath(QStringLiteral("bare")));
+        static_cast<QDialog*>(dialog)->accept();
+        QImageReader reader(folder.filePath(QStringLiteral("bare.jpg")));
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
         QVERIFY(notices.isEmpty());
     }
 

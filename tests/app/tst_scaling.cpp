@@ -4,7 +4,10 @@
 #include "appfixture.h"
 
 #include <QBackingStore>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +45,21 @@ class TestScaling : public QObject {
         QCOMPARE(Draw3D->size(), QSize(500, 500));
         QCOMPARE(Draw3D->Image->geometry(), QRect(1, 1, 500, 500));
         QCOMPARE(Shown().size(), QSize(500, 500) * factor);
+    }
+
+    // On a 1280 by 1024 screen the factor leaves too little room for the view window's place: it
+    // comes inside, moved no further than needed, while the panel, which fits, stays at its own.
+    void bothWindowsStayOnTheScreen() {
+        const double factor = RequestedFactor();
+        const QRect area = Draw3D->screen()->availableGeometry();
+        QCOMPARE(area, QRect(QPoint(0, 0), QSize(1280, 1024) / factor));
+        const QSize outer = Draw3D->frameGeometry().size();
+        QVERIFY(110 + outer.height() > area.height() || 380 + outer.width() > area.width());
+        const QPoint inside(std::min(380, area.width() - outer.width()),
+                            std::min(110, area.height() - outer.height()));
+        QTRY_COMPARE(Draw3D->frameGeometry().topLeft(), inside);
+        QVERIFY(area.contains(Draw3D->frameGeometry()));
+        QCOMPARE(Control_Panel->frameGeometry().topLeft(), QPoint(8, 108));
     }
 
     void thePictureFillsItsPlace() {

@@ -26,6 +26,19 @@ TStartupMessage NoConnection(const QString& display) {
 
 using TMessages = std::vector<TStartupMessage>;
 Q_DECLARE_METATYPE(TMessages)
+Q_DECLARE_METATYPE(TDisplayRequest)
+
+namespace {
+
+TDisplayRequest FromEnvironment(const QString& display) {
+    return {display, false};
+}
+
+TDisplayRequest FromOption(const QString& display) {
+    return {display, true};
+}
+
+} // namespace
 
 class TestStartupMessages : public QObject {
     Q_OBJECT
@@ -33,26 +46,35 @@ class TestStartupMessages : public QObject {
   private slots:
     void failureLines_data() {
         QTest::addColumn<TMessages>("held");
-        QTest::addColumn<QString>("display");
+        QTest::addColumn<TDisplayRequest>("display");
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("DISPLAY not set")
-            << TMessages{NoConnection(QString()), kXcbNotLoaded} << QString()
+            << TMessages{NoConnection(QString()), kXcbNotLoaded} << FromEnvironment(QString())
             << QStringList{"prog: could not connect to display: no display could be reached "
                            "(DISPLAY is not set)"};
         QTest::newRow("DISPLAY empty")
-            << TMessages{NoConnection(QString()), kXcbNotLoaded} << QString("")
+            << TMessages{NoConnection(QString()), kXcbNotLoaded} << FromEnvironment("")
             << QStringList{"prog: could not connect to display: no display could be reached "
                            "(DISPLAY is empty)"};
         QTest::newRow("no server on the display")
-            << TMessages{NoConnection(":93"), kXcbNotLoaded} << QString(":93")
+            << TMessages{NoConnection(":93"), kXcbNotLoaded} << FromEnvironment(":93")
             << QStringList{"prog: could not connect to display :93: no display could be reached "
                            "(is DISPLAY=:93 a running X server?)"};
+        // -display overrides DISPLAY: the hint names the display that was asked for.
+        QTest::newRow("no server on the display of -display")
+            << TMessages{NoConnection(":99"), kXcbNotLoaded} << FromOption(":99")
+            << QStringList{"prog: could not connect to display :99: no display could be reached "
+                           "(is -display :99 a running X server?)"};
+        QTest::newRow("-display empty")
+            << TMessages{NoConnection(QString()), kXcbNotLoaded} << FromOption("")
+            << QStringList{"prog: could not connect to display: no display could be reached "
+                           "(-display is empty)"};
         // Not the display: Qt's reason and its list of platforms, line by line.
         QTest::newRow("unknown platform")
             << TMessages{{QtWarningMsg, "qt.qpa.plugin",
                           "Could not find the Qt platform plugin \"nosuch\" in \"\""}}
-            << QString(":0")
+            << FromEnvironment(":0")
             << QStringList{"prog: Could not find the Qt platform plugin \"nosuch\" in \"\"",
                            "prog: This application failed to start because no Qt platform "
                            "plugin could be initialized. Reinstalling the application may fix "
@@ -62,7 +84,7 @@ class TestStartupMessages : public QObject {
             << TMessages{{QtDebugMsg, "qt.qpa.plugin", "looking in /usr/lib"},
                          {QtInfoMsg, "qt.qpa", "trying xcb"},
                          {QtCriticalMsg, "qt.qpa.xcb", "the X server lacks an extension"}}
-            << QString(":0")
+            << FromEnvironment(":0")
             << QStringList{"prog: the X server lacks an extension",
                            "prog: This application failed to start because no Qt platform "
                            "plugin could be initialized. Reinstalling the application may fix "
@@ -72,7 +94,7 @@ class TestStartupMessages : public QObject {
 
     void failureLines() {
         QFETCH(TMessages, held);
-        QFETCH(QString, display);
+        QFETCH(TDisplayRequest, display);
         QFETCH(QStringList, lines);
         QCOMPARE(StartupFailureLines(QStringLiteral("prog"), held, kNoPlugin, display), lines);
     }

@@ -1,6 +1,7 @@
 // The two windows: which one ends the program, minimising together, Exit, and the panel's outer
 // size.
 #include "appfixture.h"
+#include "onscreenrule.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -191,6 +192,32 @@ class TestWindows : public QObject {
         Control_Panel->move(20, 120);
         QTRY_COMPARE(Control_Panel->frameGeometry().topLeft(), QPoint(20, 120));
         QCOMPARE(Control_Panel->size(), QSize(400, 200));
+    }
+
+    void placeInsideMovesOnlyWhatLeavesTheArea_data() {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("place");
+        const QRect view(380, 110, 502, 525), screen(0, 0, 1280, 1024);
+        QTest::newRow("fits") << view << screen << QPoint(380, 110);
+        QTest::newRow("fits exactly") << QRect(0, 0, 1280, 1024) << screen << QPoint(0, 0);
+        QTest::newRow("beyond the right") << view << QRect(0, 0, 853, 683) << QPoint(351, 110);
+        QTest::newRow("beyond the right and the bottom")
+            << view << QRect(0, 0, 640, 600) << QPoint(138, 75);
+        QTest::newRow("larger than the area") << view << QRect(0, 0, 640, 512) << QPoint(138, 0);
+        QTest::newRow("beyond the left and the top")
+            << QRect(-40, -5, 366, 185) << screen << QPoint(0, 0);
+        QTest::newRow("under a panel along the top")
+            << QRect(8, 10, 366, 185) << QRect(0, 30, 1280, 994) << QPoint(8, 30);
+        QTest::newRow("on a second screen")
+            << QRect(2500, 900, 502, 525) << QRect(1280, 0, 1280, 1024) << QPoint(2058, 499);
+    }
+
+    void placeInsideMovesOnlyWhatLeavesTheArea() {
+        QFETCH(QRect, outer);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, place);
+        QCOMPARE(PlaceInside(outer, area), place);
     }
 
     void minimisingTheViewMinimisesThePanelToo() {

@@ -29,7 +29,8 @@ for args in "--version" "-v" "-reverse --version"; do
     [[ -z $err ]] || fail "$args: wrote to standard error: $err"
 done
 
-# Help: usage line, both options described, Qt's pass-through options not listed.
+# Help: usage line, both options described; Qt's pass-through options named after the table of
+# the program's own, with the forms they are taken in, and not as lines of that table.
 for args in "--help" "-h" "-help"; do
     run $args
     [[ $status == 0 ]] || fail "$args: exit code $status"
@@ -37,11 +38,14 @@ for args in "--help" "-h" "-help"; do
         fail "$args: first line is '$(head -n1 <<<"$out")'"
     grep -qE '^ +-h, --help +[A-Z]' <<<"$out" || fail "$args: --help is not described"
     grep -qE '^ +-v, --version +[A-Z]' <<<"$out" || fail "$args: --version is not described"
-    grep -q 'platform' <<<"$out" && fail "$args: lists Qt's options"
+    grep -qE '^ +-(-)?platform' <<<"$out" && fail "$args: lists Qt's options as its own"
+    grep -q -- '-platform NAME' <<<"$out" || fail "$args: does not name Qt's options"
+    grep -q -- '--platform=NAME' <<<"$out" || fail "$args: does not say how Qt's options are written"
     [[ -z $err ]] || fail "$args: wrote to standard error: $err"
 done
 
 # Mistakes: two lines on standard error, the second pointing to --help; nothing on standard output.
+# The first names the option as it was typed, in the style of the program's other messages.
 while IFS='|' read -r args message; do
     run $args
     [[ $status == 2 ]] || fail "$args: exit code $status"
@@ -49,11 +53,13 @@ while IFS='|' read -r args message; do
     expected="hyperboloid: $message"$'\n'"Try 'hyperboloid --help' for more information."
     [[ $err == "$expected" ]] || fail "$args: standard error was: $err"
 done <<'CASES'
---frobnicate|Unknown option 'frobnicate'.
--x|Unknown option 'x'.
---version --frobnicate|Unknown option 'frobnicate'.
+--frobnicate|unknown option '--frobnicate'
+-x|unknown option '-x'
+--version --frobnicate|unknown option '--frobnicate'
+--frobnicate=1|unknown option '--frobnicate'
 picture.png|unexpected argument 'picture.png'
--platform|Missing value after '-platform'.
+-platform|missing value after '-platform'
+--reverse=yes|unexpected value after '--reverse'
 CASES
 
 ((failures == 0)) || exit 1

@@ -20,7 +20,6 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 named() { [[ $(xdotool getwindowname "$view" 2>/dev/null) == "$1" ]]; }
-visible_window() { xdotool search --onlyvisible --limit 1 --name "$1" 2>/dev/null; }
 # A visible, named window of the program other than its two: the error box.
 box() {
     local w
@@ -40,23 +39,12 @@ answer_box() {
 
 setting() { click_button 241 78; }
 start() { click_button 241 104; }
-slowest() { # the speed bar to "min", with the keyboard
-    click $((panel_x + 289 + 16)) $((panel_y + 26 + 60))
-    xdotool key --repeat 12 Down
-}
 pointer_over_view() { xdotool mousemove $((view_x + 250)) $((view_y + 250)); }
 pointer_over_panel() { xdotool mousemove $((panel_x + 100)) $((panel_y + 10)); }
 cursor() { "$wmclient" cursor; }
 shot() { import -window root "$1"; }
 
-start_program() {
-    "$program" &
-    app=$!
-    view=$(within 30 visible_window "^$title\$" && visible_window "^$title\$") ||
-        fail "$1: the view window did not appear"
-    panel=$(within 30 visible_window '^Control panel$' && visible_window '^Control panel$') ||
-        fail "$1: the control panel did not appear"
-}
+start_program() { StartProgram "$1" "$program"; }
 
 # 1. A fault after the view was closed during a run shows its box; the program ends once the box
 #    has been answered. A = B = (9e7, 0, 0) turned about z comes to a pixel beyond 32 bits.

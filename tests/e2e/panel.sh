@@ -1,6 +1,6 @@
 # Sourced, after xvfb.sh, by the end-to-end tests that drive the program with the pointer: where its
 # two windows stand on a screen without a window manager (client areas exactly where placed), clicks
-# on the control panel, and colours counted on the shown picture.
+# on the control panel, the speed bar at its slowest, and colours counted on the shown picture.
 panel_x=8 panel_y=108
 view_x=380 view_y=110
 
@@ -14,6 +14,11 @@ type_field() { # left, top of the field, text
     click $((panel_x + $1 + 15)) $((panel_y + $2 + 10))
     xdotool key ctrl+a
     xdotool type -- "$3"
+}
+
+slowest() { # the speed bar to "min", with the keyboard: a run then takes 16 s
+    click $((panel_x + 289 + 16)) $((panel_y + 26 + 60))
+    xdotool key --repeat 12 Down
 }
 
 count_colour() { # image r,g,b: pixels of that colour on the shown part of the surface

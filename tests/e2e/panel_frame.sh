@@ -8,6 +8,7 @@
 #   openbox-tall  the same with a title bar taller than 31 pixels: the client area keeps 154 rows
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xwindows.sh"
 program=$1
 mode=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,35 +20,10 @@ unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 case $mode in
 none) ;;
-openbox) openbox --config-file /dev/null >/dev/null 2>&1 & wm=$! ;;
-openbox-tall) openbox --config-file "$here/openbox-tall-title.xml" >/dev/null 2>&1 & wm=$! ;;
+openbox) StartOpenbox || fail "openbox did not start" ;;
+openbox-tall) StartOpenbox "$here/openbox-tall-title.xml" || fail "openbox did not start" ;;
 *) fail "unknown mode" ;;
 esac
-# The window manager is running once it has announced itself on the root window.
-announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-if [[ -n $wm ]]; then
-    within 10 announced || fail "openbox did not start"
-fi
-
-root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
-field() { awk -v key="$2" -F: '$1 ~ key { gsub(/ /, "", $2); print $2 }' <<<"$1"; }
-# left top width height of a window, border included
-geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    local border
-    border=$(field "$info" "Border width")
-    echo "$(field "$info" "Absolute upper-left X") $(field "$info" "Absolute upper-left Y")" \
-        "$(($(field "$info" "^ *Width") + 2 * border)) $(($(field "$info" "^ *Height") + 2 * border))"
-}
-toplevel() {
-    local window=$1 parent
-    while parent=$(xwininfo -id "$window" -tree | awk '/Parent window id:/ { print $4 }') &&
-        [[ $parent != "$root" ]]; do
-        window=$parent
-    done
-    echo "$window"
-}
 
 "$program" &
 app=$!

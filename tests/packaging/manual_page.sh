@@ -30,13 +30,21 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
 [[ $(tail -n1 "$tmp/page.txt") == "$version "* ]] ||
     fail "footer '$(tail -n1 "$tmp/page.txt")' does not name '$version'"
 
-# Each option line of --help ("  -h, --help   Show ...") appears as a tag under OPTIONS.
+# Every option --help names appears in the manual's OPTIONS: the program's own as tags
+# ("  -h, --help   Show ..."), Qt's, which --help names in a sentence, anywhere there.
 sed -n '/^OPTIONS$/,/^[A-Z]/p' "$tmp/page.txt" >"$tmp/options.txt"
-options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p')
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help)
+options=$(sed -n 's/^  \(-[^ ]*\( -[^ ]*\)*\)  .*/\1/p' <<<"$help")
 [[ -n $options ]] || fail "--help lists no options"
 while read -r option; do
     grep -qxF "       $option" "$tmp/options.txt" || fail "the manual does not describe $option"
 done <<<"$options"
+named=$(grep -oE -- '(^|[ (,])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[ (,]//' | sort -u)
+[[ $(wc -l <<<"$named") -gt 4 ]] || fail "--help names no option beyond its own"
+while read -r option; do
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" "$tmp/options.txt" ||
+        fail "the manual's OPTIONS do not name $option"
+done <<<"$named"
 
 ((failures == 0)) || exit 1
-echo "manual page: clean for mandoc, groff and man; version $version; options: $(echo $options)"
+echo "manual page: clean for mandoc, groff and man; version $version; options: $(echo $named)"

@@ -1,0 +1,20 @@
+// The file formats the picture can be saved in: those Qt's image writers have here, PNG first.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The save dialog's name filters, one a format: "PNG image (*.png)" first, then the others by
+// name, each with every file name ending Qt writes it for ("JPEG image (*.jpg *.jpeg)").
+QStringList PictureNameFilters();
+
+// The ending a name gets under a filter of PictureNameFilters(): its first.
+QString SuffixOfNameFilter(const QString& filter);
+
+// The writer's format a file name asks for by its ending; PNG for a name without one. Empty
+// where Qt has no writer for the ending.
+QByteArray PictureFormatForName(const QString& path);
+
+// The endings that can be written, for a message: ".png, .bmp, .jpg, ...".
+QString WritableEndings();
