@@ -1,27 +1,36 @@
 #!/usr/bin/env bash
 # The web edition's figures, measured side by side in one run and printed as a Markdown table:
 # DrawLine per pixel and a Setting with 80 steps natively, in WebAssembly under Node and in
-# headless Chromium; page load to the first picture, main-thread busy time during a run at "max",
-# and the page's size compressed with gzip. BENCH_LOADS sets the number of page loads (default 15).
+# headless Chromium; what carrying faults through JavaScript costs against native WebAssembly
+# exceptions; the first picture from the start of navigation, at full speed and with the
+# processor slowed four times, against the page with its WebAssembly embedded as text;
+# main-thread busy time during a run at "max", and the page's size compressed with gzip.
+# BENCH_LOADS sets the number of page loads of each kind (default 15).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 native=$root/build-bench
 wasm=$root/build-wasm
+# The same harness with native WebAssembly exceptions, the peer of the way the page carries them.
+wasm_native_eh=$root/build-wasm-native-eh
 figures=$(mktemp)
 trap 'rm -f "$figures"' EXIT
 
 bash "$root/scripts/install-deps.sh" >&2
+bash "$root/scripts/npm-deps.sh" >&2
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build "$native" --target web_bench -j "$(nproc)" >&2
-BUILD_TARGETS="web_bench hyperboloid_web" bash "$root/scripts/build-web.sh" "$wasm" >&2
+BUILD_TARGETS="web_bench hyperboloid_site" bash "$root/scripts/build-web.sh" "$wasm" >&2
+EMCMAKE_EXTRA=-DHYPERBOLOID_WASM_EXCEPTIONS=native BUILD_TARGETS=web_bench \
+    bash "$root/scripts/build-web.sh" "$wasm_native_eh" >&2
 
 # Alternating, so that a change in the machine's load falls on every build alike; the fastest
 # of the rounds counts.
 for _ in 1 2 3; do
     "$native/bench/web/web_bench" | sed 's/^/native_/' >>"$figures"
     node "$wasm/bench/web/web_bench.js" | sed 's/^/node_/' >>"$figures"
+    node "$wasm_native_eh/bench/web/web_bench.js" | sed 's/^/nodewasmeh_/' >>"$figures"
 done
-/usr/bin/python3 "$root/bench/web/browser_figures.py" "$wasm" "${BENCH_LOADS:-15}" >>"$figures"
+node "$root/bench/web/browser_figures.js" "$wasm" "${BENCH_LOADS:-15}" >>"$figures"
 cat "$figures" >&2
 
 awk '
@@ -47,13 +56,28 @@ END {
         row("Setting and 80 steps without waits, WebAssembly in " where, f " us",
             "native build", n " us", sprintf("%.2fx", f / n), "<= 2x: " verdict(f / n <= 2))
     }
-    f = value["first_picture_after_load"]
-    row("Page load (localhost, cache off) to the first drawn picture, after the load event",
-        f " ms", "the load event, from navigation", value["load_event_from_navigation"] " ms", "-",
-        "< 150 ms: " verdict(f < 150))
+    split("setting_and_80_steps drawline_fan_per_pixel setting_with_fault", kinds, " ")
+    split("Setting and 80 steps without waits|DrawLine, fan, per pixel|A Setting that faults, caught", names, "|")
+    split("us ns us", units, " ")
+    for (i = 1; i <= 3; ++i) {
+        f = value["node_" kinds[i]]
+        p = value["nodewasmeh_" kinds[i]]
+        row(names[i] ", WebAssembly in node, faults carried through JavaScript", f " " units[i],
+            "the same with native WebAssembly exceptions", p " " units[i],
+            sprintf("%.2fx", f / p), "-")
+    }
+    for (i = 1; i <= 2; ++i) {
+        rate = i == 1 ? 1 : 4
+        f = value["first_picture_streamed_cpu" rate]
+        p = value["first_picture_embedded_cpu" rate]
+        goal = rate == 4 ? "< 250 ms: " verdict(f < 250) : "-"
+        row("First picture from the start of navigation (localhost, no cache), processor slowed " rate "x",
+            f " ms", "the WebAssembly embedded in the script as text", p " ms",
+            sprintf("%.2fx", f / p), goal)
+    }
     f = value["page_bytes_gzip"]
-    row("The page folder, every file compressed with gzip -9", sprintf("%.1f KB", f / 1000),
-        "uncompressed", sprintf("%.1f KB", value["page_bytes"] / 1000),
+    row("The page as loaded over http(s), every file compressed with gzip -9",
+        sprintf("%.1f KB", f / 1000), "uncompressed", sprintf("%.1f KB", value["page_bytes"] / 1000),
         sprintf("%.2fx", f / value["page_bytes"]), "< 150 KB: " verdict(f < 150000))
     f = value["busy_share_run_max"]
     row("Main-thread busy time during a run at \"max\", share of wall time", f " %",
@@ -65,4 +89,4 @@ END {
         sprintf("%.2fx", f / p), "-")
 }' "$figures"
 echo
-echo "Timings: the fastest of 3 alternating rounds of 5 repetitions (Chromium: one round of 5); medians of ${BENCH_LOADS:-15} loads and 5 runs in Chromium; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
+echo "Timings: the fastest of 3 alternating rounds of 5 repetitions (Chromium: one round of 5); medians of ${BENCH_LOADS:-15} alternating loads of each page and 5 runs in Chromium; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."

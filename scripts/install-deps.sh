@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs whichever of the packages in packages.txt are missing: as root with apt-get,
-# otherwise through sudo.
+# Installs whichever of the packages named (by default: those in packages.txt) are missing: as
+# root with apt-get, otherwise through sudo.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+if [[ $# -gt 0 ]]; then
+    wanted=("$@")
+else
+    mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+fi
 missing=()
 for pkg in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, the WebAssembly build
-# (the core under Node, native against WebAssembly, the page in headless Chromium), a few seconds
-# of each fuzz target, and the whole native suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# (the core under Node, native against WebAssembly, the page in Chromium, Firefox and WebKit,
+# the site's zip), a few seconds of each fuzz target, and the whole native suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/install-deps.sh"

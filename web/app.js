@@ -8,10 +8,12 @@
         'EditBeta', 'EditX1', 'EditX2', 'EditY1'];
     const BOUND_FIELDS = ['EditX1', 'EditX2', 'EditY1'];
     const RADIOS = ['RadioRotX', 'RadioRotY', 'RadioRotZ'];
+    // Opened from the disk rather than from a web address.
+    const fromDisk = location.protocol === 'file:';
 
     const canvas = byId('Image');
     const context = canvas.getContext('2d');
-    const slider = byId('TrackBar1');
+    const speedBar = new SpeedBar(byId('TrackBar1'));
     const faultBox = byId('FaultBox');
 
     let program = null; // the WebAssembly module
@@ -121,6 +123,7 @@
         for (const control of byId('Control_Panel').querySelectorAll('input, button')) {
             control.disabled = true;
         }
+        speedBar.disable();
         byId('ViewPart').hidden = true;
         byId('Ended').hidden = false;
     }
@@ -150,7 +153,7 @@
 
     function tick() {
         const now = performance.now();
-        const period = Number(slider.value) * 20;
+        const period = speedBar.value * 20;
         if (period !== interval) {
             interval = period;
             due = now + interval;
@@ -161,15 +164,6 @@
         afterCall();
         if (!call.state(3)) schedule();
     }
-
-    // The slider: position 1 ("max") at the top; up moves the thumb up.
-    slider.addEventListener('keydown', (event) => {
-        const moves = { ArrowUp: -1, ArrowLeft: -1, PageUp: -1, ArrowDown: 1, ArrowRight: 1,
-            PageDown: 1, Home: -10, End: 10 };
-        if (!(event.key in moves)) return;
-        event.preventDefault();
-        slider.value = String(Math.min(10, Math.max(1, Number(slider.value) + moves[event.key])));
-    });
 
     // A click outside the controls does not take the focus from a field, as on the desktop.
     document.addEventListener('mousedown', (event) => {
@@ -183,7 +177,7 @@
     function fitCaptions() {
         for (const caption of document.querySelectorAll('.static')) {
             if (caption.scrollWidth > caption.clientWidth) {
-                caption.style.width = `${caption.scrollWidth}px`;
+                caption.style.setProperty('--w', `${caption.scrollWidth}px`);
             }
         }
     }
@@ -213,6 +207,8 @@
         // White, as the program's surface starts.
         context.putImageData(frame(), 0, 0);
         firstPicture = performance.now();
+        // Measuring the captions lays the page out: after the picture, not before it.
+        fitCaptions();
 
         byId('Button1').addEventListener('click', setting);
         byId('Start_Button').addEventListener('click', start);
@@ -225,6 +221,20 @@
         byId('Loading').hidden = true;
         document.body.dataset.ready = 'true';
         byId('Start_Button').focus();
+        keepForOffline();
+    }
+
+    // Over http(s), once the picture is up, a service worker keeps the page's files, so that the
+    // page opens and works without a network from then on. Not from the disk, where there is none.
+    // A page the worker already looks after needs no registration: the browser looks for a new
+    // worker at each visit itself.
+    function keepForOffline() {
+        if (fromDisk || !('serviceWorker' in navigator) || navigator.serviceWorker.controller) {
+            return;
+        }
+        navigator.serviceWorker.register('sw.js').catch(() => {
+            // The page works as well without it, only not offline.
+        });
     }
 
     // For tests and measurements: the program's own state, and every action it performed.
@@ -232,11 +242,42 @@
         state: () => call && {
             runs: call.state(0), timerTick: call.state(1) === 1, faultBoxOpen: call.state(2) === 1,
             ended: call.state(3) === 1, stepsDone: call.state(4), beeps: call.state(5),
-            repaints: call.state(6), firstPicture,
+            repaints: call.state(6), faults: call.state(7), firstPicture,
         },
         actions: () => call && call.log(),
     };
 
-    fitCaptions();
-    createHyperboloid().then(wire);
+    // Over http(s) the program is hyperboloid.wasm, which index.html began to compile while the
+    // page arrived. A page opened from the disk may read no other file, so there the program
+    // comes with its WebAssembly inside, as text.
+    function load() {
+        if (window.hyperboloidProgram) {
+            return createHyperboloid({
+                instantiateWasm(imports, receive) {
+                    window.hyperboloidProgram
+                        .then((compiled) => WebAssembly.instantiate(compiled, imports))
+                        .then((instance) => receive(instance), (error) => console.error(error));
+                    return {};
+                },
+            });
+        }
+        return new Promise((resolve, reject) => {
+            const script = document.createElement('script');
+            script.src = 'hyperboloid-embedded.js';
+            script.onload = () => resolve(createHyperboloid());
+            script.onerror = reject;
+            document.head.append(script);
+        });
+    }
+
+    // The manifest makes the page installable; from the disk there is nothing to install, and
+    // the browser may not even read it there.
+    if (!fromDisk) {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+    }
+
+    load().then(wire);
 })();

@@ -95,7 +95,7 @@ EMSCRIPTEN_KEEPALIVE int hb_take_dirty(int* rect) {
 }
 
 // 0 runs nested, 1 TimerTick, 2 fault box open, 3 ended, 4 steps of the run on top, 5 beeps,
-// 6 repaints.
+// 6 repaints, 7 faults reported.
 EMSCRIPTEN_KEEPALIVE int hb_state(int what) {
     const scene::TRunStack& stack = host->Session().Stack();
     switch (what) {
@@ -113,6 +113,8 @@ EMSCRIPTEN_KEEPALIVE int hb_state(int what) {
         return host->Beeps();
     case 6:
         return host->Repaints();
+    case 7:
+        return host->Faults();
     }
     return -1;
 }

@@ -5,7 +5,10 @@
 TWebHost::TWebHost() {
     scene::TRunHost host;
     host.repaint = [this] { Repaint(); };
-    host.fault = [this](const EFloatFault& fault) { fault_ = std::string(fault.what()) + '.'; };
+    host.fault = [this](const EFloatFault& fault) {
+        fault_ = std::string(fault.what()) + '.';
+        ++faults_;
+    };
     host.beep = [this] { ++beeps_; };
     session_ = std::make_unique<scene::TPanelSession>(host);
     const TPixelSurface& surface = session_->View().Surface;

@@ -31,6 +31,8 @@ class TWebHost {
     std::string TakeFault();
     int Beeps() const { return beeps_; }
     int Repaints() const { return repaints_; }
+    // Faults reported so far: each one opens the page's dialog once.
+    int Faults() const { return faults_; }
 
   private:
     void Repaint();
@@ -44,5 +46,6 @@ class TWebHost {
     std::string log_;
     int beeps_ = 0;
     int repaints_ = 0;
+    int faults_ = 0;
     int pendingTicks_ = 0; // ticks in a row, logged as one line when another action comes
 };

@@ -1,7 +1,9 @@
 // Timing of the core's drawing as the web edition uses it, built natively and for WebAssembly,
-// so that both run the same loops: DrawLine over a fan of 500-pixel lines, and a whole Setting
-// with the 80 steps of a run (no waits). Each figure is the fastest of several repetitions, since
-// other work on the machine only ever adds time. Prints one "name value unit" line a figure.
+// so that both run the same loops: DrawLine over a fan of 500-pixel lines, a whole Setting with
+// the 80 steps of a run (no waits), and a Setting that faults, caught. Each figure is the fastest
+// of several repetitions, since other work on the machine only ever adds time. Prints one
+// "name value unit" line a figure.
+#include "floatfault.h"
 #include "linerasteriser.h"
 #include "scene.h"
 #include "viewstate.h"
@@ -64,6 +66,21 @@ int main() {
         },
         5);
     std::printf("setting_and_80_steps %.2f us\n", run * 1e6);
+
+    // A fault and its handling: a Setting with a vertical angle of 0 divides by zero in SetView,
+    // after the fields are read and the surface is cleared.
+    scene::TFieldTexts level = texts;
+    level.Beta = "0";
+    const double fault = FastestSeconds(
+        [&] {
+            try {
+                scene::Setting(view, alfa, beta, level);
+            } catch (const EFloatFault& caught) {
+                checksum += static_cast<std::uint32_t>(caught.Kind());
+            }
+        },
+        5);
+    std::printf("setting_with_fault %.2f us\n", fault * 1e6);
     std::printf("checksum %u\n", checksum);
     return 0;
 }

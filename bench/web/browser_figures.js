@@ -1,0 +1,158 @@
+// Figures of the web edition in headless Chromium, printed as "name value unit" lines:
+// web_bench's figures in the browser; the first picture from the start of navigation, at full
+// speed and with the processor slowed four times (as on a low-end phone), for the page as built
+// (hyperboloid.wasm compiled while it arrives) against the same page with the WebAssembly embedded
+// in a script as text, as the page takes it from the disk; main-thread busy time during a run at "max"; and the page's transfer
+// size compressed with gzip.
+//
+// Usage: node browser_figures.js WASM_BUILD_FOLDER [LOADS]
+'use strict';
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const browserTests = path.join(__dirname, '..', '..', 'tests', 'browser');
+const { serve } = require(path.join(browserTests, 'harness'));
+const { waitFor } = require(path.join(browserTests, 'pagedriver'));
+const { PuppeteerPage } = require(path.join(browserTests, 'puppeteerpage'));
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// What a browser fetches for the page over http(s): every file the service worker keeps.
+function transferSize(site) {
+    const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8')
+        .match(/const FILES = \[(.*)\];/)[1].match(/'[^']+'/g).map((name) => name.slice(1, -1));
+    let raw = 0, packed = 0;
+    for (const name of kept) {
+        const data = fs.readFileSync(path.join(site, name));
+        raw += data.length;
+        packed += zlib.gzipSync(data, { level: 9 }).length;
+    }
+    console.log(`page_bytes ${raw} B`);
+    console.log(`page_bytes_gzip ${packed} B`);
+}
+
+async function benchInBrowser(page, base) {
+    await page.goto(`${base}bench/web/bench_page.html`);
+    await waitFor(() => page.evaluate(() => document.body.dataset.done), 'web_bench', 600000);
+    const lines = await page.evaluate(() => document.getElementById('out').textContent);
+    for (const line of lines.split('\n')) {
+        if (line && !line.startsWith('checksum')) console.log(`chromium_${line}`);
+    }
+}
+
+// The page's own first picture (ms from the start of navigation) and load event, one cold load
+// each (no cache, no service worker), alternating the two builds of the page.
+async function firstPictures(page, sites, loads, slowdown) {
+    await page.devTools('Network.enable');
+    await page.devTools('Network.setCacheDisabled', { cacheDisabled: true });
+    await page.devTools('Network.setBypassServiceWorker', { bypass: true });
+    await page.devTools('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    const times = Object.fromEntries(Object.keys(sites).map((name) => [name, []]));
+    const loadEvents = Object.fromEntries(Object.keys(sites).map((name) => [name, []]));
+    for (let k = 0; k < loads; ++k) {
+        for (const [name, url] of Object.entries(sites)) {
+            await page.goto('about:blank');
+            await page.goto(url);
+            const [first, loaded] = await waitFor(() => page.evaluate(() => {
+                const state = window.hyperboloid && window.hyperboloid.state();
+                const load = performance.getEntriesByType('navigation')[0].loadEventEnd;
+                return state && state.firstPicture >= 0 && load > 0 && [state.firstPicture, load];
+            }), 'the first picture');
+            times[name].push(first);
+            loadEvents[name].push(loaded);
+        }
+    }
+    await page.devTools('Emulation.setCPUThrottlingRate', { rate: 1 });
+    for (const name of Object.keys(sites)) {
+        console.log(`first_picture_${name}_cpu${slowdown} ${median(times[name]).toFixed(1)} ms`);
+        console.log(`load_event_${name}_cpu${slowdown} ${median(loadEvents[name]).toFixed(1)} ms`);
+    }
+}
+
+async function taskSeconds(page) {
+    const { metrics } = await page.devTools('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Main-thread task time per wall time: during a run at "max", idle with the timer on, and a bare
+// canvas page that only puts one small rectangle on its canvas every 20 ms.
+async function busyShare(page, base, runs) {
+    await page.open(`${base}site/index.html`);
+    await page.devTools('Performance.enable');
+    await page.clickId('Button1');
+    const shares = [], idle = [], peer = [];
+    const share = async (during) => {
+        // No polling while measuring: each look into the page is work on its main thread.
+        const busy = await taskSeconds(page), wall = Date.now();
+        await during();
+        return (await taskSeconds(page) - busy) / ((Date.now() - wall) / 1000);
+    };
+    for (let k = 0; k < runs; ++k) {
+        await page.waitRunsDone();
+        shares.push(await share(async () => {
+            await page.clickId('Start_Button');
+            await sleep(1500); // the run lasts 80 ticks of 20 ms
+        }));
+        await page.waitRunsDone();
+        idle.push(await share(() => sleep(1500)));
+    }
+    console.log(`busy_share_run_max ${(100 * median(shares)).toFixed(2)} %`);
+    console.log(`busy_share_idle ${(100 * median(idle)).toFixed(2)} %`);
+
+    await page.goto(`${base}bench/web/canvas_peer.html`);
+    await waitFor(() => page.evaluate(() => document.body.dataset.ready), 'the peer');
+    await page.devTools('Performance.enable');
+    for (let k = 0; k < runs; ++k) {
+        peer.push(await share(async () => {
+            await page.evaluate(() => window.startRun());
+            await sleep(1500);
+        }));
+        await sleep(300);
+    }
+    console.log(`busy_share_canvas_peer ${(100 * median(peer)).toFixed(2)} %`);
+}
+
+async function main() {
+    const build = path.resolve(process.argv[2]);
+    const loads = Number(process.argv[3] || 15);
+    const site = path.join(build, 'site');
+    transferSize(site);
+    // The peer: the same page taking its program as it does from the disk, hyperboloid-embedded.js
+    // with the WebAssembly inside as text: its head starts no fetch of hyperboloid.wasm.
+    const embedded = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-embedded-'));
+    fs.cpSync(site, embedded, { recursive: true });
+    const index = path.join(embedded, 'index.html');
+    fs.writeFileSync(index, fs.readFileSync(index, 'utf8')
+        .replace(/<script>[^<]*window\.hyperboloidProgram[^<]*<\/script>\n/, ''));
+    fs.rmSync(path.join(embedded, 'hyperboloid.wasm'));
+    const server = await serve(build);
+    const peerServer = await serve(embedded);
+    const page = await PuppeteerPage.launch('chromium');
+    try {
+        await benchInBrowser(page, server.url);
+        const sites = { streamed: `${server.url}site/index.html`,
+            embedded: `${peerServer.url}index.html` };
+        await firstPictures(page, sites, loads, 1);
+        await firstPictures(page, sites, loads, 4);
+        await busyShare(page, server.url, 5);
+    } finally {
+        await page.close();
+        server.close();
+        peerServer.close();
+        fs.rmSync(embedded, { recursive: true, force: true });
+    }
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

@@ -1,0 +1,39 @@
+// The same folder opened straight from the disk (file://), where the page may read no other
+// file: the program with its WebAssembly inside, and no service worker.
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { beforeEach, describe, it } = require('node:test');
+
+const { assertCanvasShows } = require('../harness');
+const { waitFor } = require('../pagedriver');
+const session = require('../session');
+
+describe('from the disk', () => {
+    let page;
+    beforeEach(async () => {
+        page = await session.openPage(`file://${path.join(session.site, 'index.html')}`);
+    });
+
+    it('draws a Setting and a run', async () => {
+        assert.equal(await page.evaluate(() => location.protocol), 'file:');
+        await page.clickId('Button1');
+        await assertCanvasShows(page, 'setting\n');
+        await page.clickId('Start_Button');
+        await page.waitRunsDone();
+        await assertCanvasShows(page, 'setting\nstart z\ntick 80\n');
+        assert.equal(await page.evaluate(() => Boolean(navigator.serviceWorker &&
+            navigator.serviceWorker.controller)), false);
+    });
+
+    it('shows a fault in the dialog', async () => {
+        await page.typeInto('EditX2', '-7');
+        await page.clickId('Button1');
+        await waitFor(async () => (await page.state()).faultBoxOpen, 'the fault');
+        assert.equal(await page.evaluate(() => document.getElementById('FaultText').textContent),
+            'Floating point division by zero.');
+        await page.press('Enter');
+        await waitFor(async () => !(await page.state()).faultBoxOpen, 'the answer');
+    });
+});

@@ -1,0 +1,73 @@
+// Installable and offline: the manifest's icons are what it says, Chromium finds nothing that
+// keeps the page from being installed, and after one visit over http the page opens, from its
+// own address and from its folder's, and draws with the network cut off.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { afterEach, beforeEach, describe, it } = require('node:test');
+
+const { assertCanvasShows, serve, unplug } = require('../harness');
+const { waitFor } = require('../pagedriver');
+const session = require('../session');
+
+describe('installable and offline', () => {
+    let page, server;
+    // A server of its own: a first visit to an address the browser has not seen.
+    beforeEach(async () => {
+        page = session.page;
+        server = await serve(session.site);
+        await session.openPage(`${server.url}index.html`);
+    });
+    afterEach(async () => {
+        if (session.can('devTools')) {
+            await page.devTools('Network.emulateNetworkConditions', { offline: false,
+                latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+        }
+        await unplug(server);
+    });
+
+    it('declares a name, a standalone display and its icons in their sizes', async () => {
+        const manifest = await page.evaluate(async () => {
+            const address = document.querySelector('link[rel=manifest]').href;
+            const declared = await (await fetch(address)).json();
+            const icons = [];
+            for (const icon of declared.icons) {
+                const image = new Image();
+                image.src = new URL(icon.src, address).href;
+                await image.decode();
+                icons.push([icon.sizes, icon.type, `${image.naturalWidth}x${image.naturalHeight}`]);
+            }
+            return { ...declared, icons };
+        });
+        assert.equal(manifest.name, 'Rotational Hyperboloid');
+        assert.equal(manifest.short_name, 'Hyperboloid');
+        assert.equal(manifest.display, 'standalone');
+        assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+        const png = manifest.icons.filter(([, type]) => type === 'image/png');
+        assert.deepEqual(png.map(([sizes]) => sizes), ['192x192', '512x512']);
+        for (const [sizes, , natural] of png) assert.equal(natural, sizes);
+    });
+
+    it('is installable', { skip: !session.can('devTools') }, async () => {
+        await page.devTools('Page.enable');
+        const { installabilityErrors } = await page.devTools('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+    });
+
+    it('opens and draws without a network after one visit', async () => {
+        // The service worker has kept the files and looks after the page.
+        await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
+            .then(() => navigator.serviceWorker.controller !== null)), 'the service worker');
+        await unplug(server);
+        if (session.can('devTools')) {
+            await page.devTools('Network.enable');
+            await page.devTools('Network.emulateNetworkConditions', { offline: true, latency: 0,
+                downloadThroughput: 0, uploadThroughput: 0 });
+        }
+        for (const address of [`${server.url}index.html`, server.url]) {
+            await page.open(address);
+            await page.clickId('Button1');
+            await assertCanvasShows(page, 'setting\n');
+        }
+    });
+});

@@ -1,0 +1,96 @@
+// What every test case shares: the built page served from this machine, the browser of the
+// engine under test (one for the whole suite; each case loads the page afresh) and the native
+// replay tool, whose pictures are the expected ones.
+//
+// HYPERBOLOID_SITE names the built page's folder, HYPERBOLOID_REPLAY the native replay tool.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+
+const SITE = process.env.HYPERBOLOID_SITE || '';
+const REPLAY = process.env.HYPERBOLOID_REPLAY || '';
+
+const TYPES = {
+    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
+    '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png', '.svg': 'image/svg+xml',
+};
+
+// A static server of the folder on a free port of the loopback address.
+function serve(folder) {
+    const server = http.createServer((request, response) => {
+        let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        if (name.endsWith('/')) name += 'index.html';
+        const file = path.join(folder, path.normalize(name));
+        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) ||
+            !fs.statSync(file).isFile()) {
+            response.writeHead(404).end();
+            return;
+        }
+        response.writeHead(200, {
+            'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
+            'cache-control': 'no-cache',
+        });
+        fs.createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+        server.url = `http://127.0.0.1:${server.address().port}/`;
+        resolve(server);
+    }));
+}
+
+// Ends the server and every connection to it: the network is gone for the page.
+function unplug(server) {
+    return new Promise((resolve) => {
+        server.close(resolve);
+        server.closeAllConnections();
+    });
+}
+
+// The native program's output and the picture it last showed (RGBA) for the script.
+function replay(script) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-replay-'));
+    try {
+        const picture = path.join(folder, 'picture.rgba');
+        const output = execFileSync(REPLAY, ['--picture', picture], { input: script });
+        return { output: output.toString(), picture: fs.readFileSync(picture) };
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+function actionsWithoutTicks(log) {
+    return log.split('\n').filter((line) => line && !line.startsWith('tick'));
+}
+
+function assertPixelsEqual(actual, expected) {
+    assert.equal(actual.length, 500 * 500 * 4);
+    if (actual.equals(expected)) return;
+    const differing = [];
+    for (let k = 0; k < actual.length; k += 4) {
+        if (actual.compare(expected, k, k + 4, k, k + 4) !== 0) differing.push(k / 4);
+    }
+    const first = differing[0];
+    assert.fail(`${differing.length} pixels differ, the first at column ${first % 500}, row ` +
+        `${Math.floor(first / 500)}: ${[...actual.subarray(4 * first, 4 * first + 4)]} instead ` +
+        `of ${[...expected.subarray(4 * first, 4 * first + 4)]}`);
+}
+
+// The canvas is the picture the native program shows after the script; returns its output.
+async function assertCanvasShows(page, script) {
+    const { output, picture } = replay(script);
+    assertPixelsEqual(await page.canvas(), picture);
+    return output;
+}
+
+const WHITE = Buffer.alloc(500 * 500 * 4, 0xff);
+
+module.exports = {
+    SITE, REPLAY, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
+    assertCanvasShows, WHITE,
+};

@@ -1,0 +1,143 @@
+// The engine-neutral side of a browser under test: what the test cases ask of a page, built on
+// the few primitives each engine's backend supplies (puppeteerpage.js for Chromium and Firefox,
+// webdriverpage.js for WebKit).
+//
+// A backend implements:
+//   goto(url)                      navigates and waits for the load event
+//   evaluate(fn, ...args)          runs fn in the page and returns its (awaited) JSON value
+//   click(x, y)                    a left mouse click at the viewport's CSS pixel (x, y)
+//   drag(pointerType, points)      'mouse' or 'touch': press at the first point, move through
+//                                  the others, release at the last (one point: a tap)
+//   press(...keys)                 keys to the focused element: names as KeyboardEvent.key
+//                                  ('Tab', 'Enter', 'ArrowUp', ...), ' ' for Space, 'Shift+Tab',
+//                                  'Control+a'
+//   type(text)                     the characters of text
+//   setViewport(size)              {width, height, deviceScaleFactor, touch} in CSS pixels;
+//                                  resetViewport() goes back to the suite's desktop window
+//   screenshot(clip)               the pixels shown in {x, y, width, height} (CSS pixels in
+//                                  the viewport), as png.js reads them: RGB rows of device pixels
+//   takeErrors()                   uncaught errors and console errors since the last call
+//   close()
+// and, where session.js says the engine can, devTools(method, params): a command of Chromium's
+// DevTools protocol.
+'use strict';
+
+const assert = require('node:assert/strict');
+
+const POLL_LIMIT = 120000; // ms; a loaded machine may be slow, and every wait polls
+
+async function waitFor(condition, what, limit = POLL_LIMIT) {
+    const deadline = Date.now() + limit;
+    for (;;) {
+        const value = await condition();
+        if (value) return value;
+        if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+}
+
+class PageDriver {
+    constructor(engine) {
+        this.engine = engine;
+    }
+
+    // Loads the page afresh and waits until the program has drawn its first picture.
+    async open(url) {
+        await this.goto(url);
+        await waitFor(() => this.evaluate(() => document.body.dataset.ready === 'true'),
+            'the page to be ready');
+    }
+
+    state() {
+        return this.evaluate(() => window.hyperboloid.state());
+    }
+
+    actions() {
+        return this.evaluate(() => window.hyperboloid.actions());
+    }
+
+    waitState(condition, what) {
+        return waitFor(async () => {
+            const state = await this.state();
+            return condition(state) ? state : null;
+        }, what);
+    }
+
+    waitRunsDone() {
+        return this.waitState((s) => s.runs === 0, 'every run to end');
+    }
+
+    focused() {
+        return this.evaluate(() => document.activeElement && document.activeElement.id);
+    }
+
+    value(id) {
+        return this.evaluate((name) => document.getElementById(name).value, id);
+    }
+
+    speed() {
+        return this.evaluate(() => Number(document.getElementById('TrackBar1')
+            .getAttribute('aria-valuenow')));
+    }
+
+    // The element's box in viewport CSS pixels, scrolled into view first.
+    box(id) {
+        return this.evaluate((name) => {
+            const element = document.getElementById(name);
+            element.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            const r = element.getBoundingClientRect();
+            return { x: r.left, y: r.top, width: r.width, height: r.height };
+        }, id);
+    }
+
+    // A click in the middle of the element, or at an offset from its middle.
+    async clickId(id, dx = 0, dy = 0) {
+        const b = await this.box(id);
+        await this.click(b.x + b.width / 2 + dx, b.y + b.height / 2 + dy);
+    }
+
+    async tapId(id, dx = 0, dy = 0) {
+        const b = await this.box(id);
+        await this.drag('touch', [{ x: b.x + b.width / 2 + dx, y: b.y + b.height / 2 + dy }]);
+    }
+
+    // Clicks into the field, selects what it holds and types the text in its place.
+    async typeInto(id, text) {
+        await this.clickId(id);
+        await this.press('Control+a');
+        await this.press('Delete');
+        if (text) await this.type(text);
+    }
+
+    // Moves the speed bar with the keyboard, from wherever it is.
+    async setSpeed(position) {
+        await this.evaluate(() => document.getElementById('TrackBar1').focus());
+        await this.press('Home');
+        for (let k = 1; k < position; ++k) await this.press('ArrowDown');
+        assert.equal(await this.speed(), position);
+    }
+
+    faultBoxOpen() {
+        return this.evaluate(() => document.getElementById('FaultBox').open);
+    }
+
+    // The canvas's 500 x 500 RGBA bytes, as the page reads them back.
+    async canvas() {
+        const text = await this.evaluate(() => {
+            const data = document.getElementById('Image').getContext('2d')
+                .getImageData(0, 0, 500, 500).data;
+            let binary = '';
+            for (let k = 0; k < data.length; k += 0x8000) {
+                binary += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
+            }
+            return btoa(binary);
+        });
+        return Buffer.from(text, 'base64');
+    }
+
+    pause(ms) {
+        return this.evaluate((wait) => new Promise((resolve) => setTimeout(resolve, wait)), ms);
+    }
+}
+
+module.exports = { PageDriver, waitFor, POLL_LIMIT };

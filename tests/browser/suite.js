@@ -1,0 +1,51 @@
+// The web edition's browser tests in one engine: node suite.js chromium|firefox|webkit.
+// One browser serves every case; each case loads the page afresh.
+'use strict';
+
+const { after, afterEach, before, describe } = require('node:test');
+const path = require('node:path');
+
+const { SITE, REPLAY, serve } = require('./harness');
+const session = require('./session');
+
+const ENGINES = {
+    chromium: () => require('./puppeteerpage').PuppeteerPage.launch('chromium'),
+    firefox: () => require('./puppeteerpage').PuppeteerPage.launch('firefox'),
+    webkit: () => require('./webdriverpage').WebDriverPage.launch(),
+};
+
+const engine = process.argv[2];
+if (!session.engines.includes(engine)) {
+    console.error(`usage: node suite.js ${Object.keys(ENGINES).join('|')}`);
+    process.exit(2);
+}
+if (!SITE || !REPLAY) {
+    console.error('HYPERBOLOID_SITE and HYPERBOLOID_REPLAY name the page and the replay tool');
+    process.exit(2);
+}
+
+session.engine = engine;
+describe(engine, () => {
+    before(async () => {
+        session.site = path.resolve(SITE);
+        session.server = await serve(session.site);
+        session.url = session.server.url + 'index.html';
+        session.page = await ENGINES[engine]();
+    });
+
+    after(async () => {
+        if (session.page) await session.page.close();
+        if (session.server) session.server.close();
+    });
+
+    // No case may leave an error in the page's console.
+    afterEach(async () => {
+        const errors = await session.page.takeErrors();
+        if (errors.length) throw new Error(`the page reported errors: ${errors.join('; ')}`);
+    });
+
+    for (const name of ['pictures', 'faults', 'layout', 'keyboard', 'speedbar', 'smallscreens',
+        'exit', 'fromdisk', 'offline']) {
+        require(`./cases/${name}`);
+    }
+});
