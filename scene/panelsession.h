@@ -14,7 +14,7 @@ namespace scene {
 
 class TPanelSession {
   public:
-    // A 500 by 500 white surface, the fields' initial texts, the angles 0. The host's repaint
+    // A white surface of kPictureSize squared, the fields' initial texts, the angles 0. The host's repaint
     // shows View().Surface.
     explicit TPanelSession(TRunHost host);
 

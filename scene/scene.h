@@ -14,6 +14,9 @@
 
 namespace scene {
 
+// The picture's width and height in pixels, on the desktop and on the page.
+inline constexpr int kPictureSize = 500;
+
 // The texts of the panel's edit fields, as the user typed them; at first the panel table's.
 struct TFieldTexts {
     std::string A1 = InitialText("EditA1"), A2 = InitialText("EditA2"), A3 = InitialText("EditA3");
