@@ -2,7 +2,8 @@
 // engine under test (one for the whole suite; each case loads the page afresh) and the native
 // replay tool, whose pictures are the expected ones.
 //
-// HYPERBOLOID_SITE names the built page's folder, HYPERBOLOID_REPLAY the native replay tool.
+// HYPERBOLOID_SITE names the built page's folder, HYPERBOLOID_REPLAY the native replay tool,
+// HYPERBOLOID_PANEL_TABLE the panel table as JSON (written with the page).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -14,6 +15,8 @@ const path = require('node:path');
 
 const SITE = process.env.HYPERBOLOID_SITE || '';
 const REPLAY = process.env.HYPERBOLOID_REPLAY || '';
+const PANEL_TABLE_FILE = process.env.HYPERBOLOID_PANEL_TABLE || '';
+const PANEL_TABLE = PANEL_TABLE_FILE ? JSON.parse(fs.readFileSync(PANEL_TABLE_FILE, 'utf8')) : null;
 
 const TYPES = {
     '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
@@ -91,6 +94,6 @@ async function assertCanvasShows(page, script) {
 const WHITE = Buffer.alloc(500 * 500 * 4, 0xff);
 
 module.exports = {
-    SITE, REPLAY, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
+    SITE, REPLAY, PANEL_TABLE, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
     assertCanvasShows, WHITE,
 };
