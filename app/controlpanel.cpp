@@ -80,7 +80,7 @@ TButton* NewButton(QWidget* parent, const char* name, const char* caption, int l
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QStringLiteral("Control panel"));
+    setWindowTitle(QCoreApplication::translate("ControlPanel", "Control panel"));
     // Of the faces a Debian desktop offers, this one sets the captions closest to the widths the
     // original face gave them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -204,7 +204,7 @@ bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
 void TControl_Panel::SetDraw3D(QObject*) {
     auto* view = new TDraw3D();
     view->show();
-    view->setWindowTitle(QStringLiteral("Rotational Hyperboloid"));
+    view->setWindowTitle(QCoreApplication::translate("ViewWindow", "Rotational Hyperboloid"));
     view->resize(500, view->height());
     view->resize(view->width(), 500);
     view->SetImageSize(500, 500);
