@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Configures and builds the WebAssembly build in build-wasm/ (or the folder given as $1) with
 # Debian's emscripten; the page's folder is site/ inside it. The native build in build/ comes
-# first, for the icon maker that draws the page's icons (and NATIVE_TARGETS, when set).
+# first, for the icon maker that draws the page's icons, the catalogue tool that converts the
+# translations for the page (and NATIVE_TARGETS, when set).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build-wasm}
 native=$root/build
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # shellcheck disable=SC2086
-cmake --build "$native" -j "$(nproc)" --target hyperboloid_iconmaker ${NATIVE_TARGETS:-}
+cmake --build "$native" -j "$(nproc)" --target hyperboloid_iconmaker hyperboloid_catalogues \
+    ${NATIVE_TARGETS:-}
 # emscripten's tools load Debian's node modules (acorn) from here, whichever node runs them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # emcmake's own emulator line adds a flag for threads that node 20 refuses; the tests use none.
