@@ -45,7 +45,7 @@ describe(engine, () => {
     });
 
     for (const name of ['pictures', 'faults', 'layout', 'keyboard', 'speedbar', 'smallscreens',
-        'exit', 'fromdisk', 'offline']) {
+        'exit', 'fromdisk', 'offline', 'languages']) {
         require(`./cases/${name}`);
     }
 });

@@ -36,4 +36,19 @@ describe('from the disk', () => {
         await page.press('Enter');
         await waitFor(async () => !(await page.state()).faultBoxOpen, 'the answer');
     });
+
+    // The catalogue comes as a script, which a page from the disk may load.
+    it('shows its language', async () => {
+        page = await session.openPage(
+            `file://${path.join(session.site, 'index.html')}?lang=de`);
+        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+            document.getElementById('PanelTitle').textContent]), ['de', 'Bedienfeld']);
+        await page.typeInto('EditX2', '-7');
+        await page.clickId('Button1');
+        await waitFor(async () => (await page.state()).faultBoxOpen, 'the fault');
+        assert.equal(await page.evaluate(() => document.getElementById('FaultText').textContent),
+            'Gleitkomma-Division durch null.');
+        await page.press('Enter');
+        await waitFor(async () => !(await page.state()).faultBoxOpen, 'the answer');
+    });
 });
