@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -104,23 +105,42 @@ void WriteWebCatalogues(const QString& folder, const QStringList& contexts,
     }
 }
 
-// Key[LANGUAGE]=translation after each translated key's English line.
-void WriteDesktopEntry(const QString& in, const QString& out,
-                       const std::vector<TTsCatalogue>& catalogues) {
-    static const QRegularExpression translated(
-        QStringLiteral("^(Name|GenericName|Comment|Keywords)=(.*)$"));
+// IN with lines added: after each line that `english` matches, one line per catalogue, which
+// `translated` makes of the match and the catalogue's translation of the English the match
+// captured as `source`.
+void WriteTranslated(
+    const QString& in, const QString& out, const std::vector<TTsCatalogue>& catalogues,
+    const QRegularExpression& english, const std::function<QString(const QString&)>& source,
+    const std::function<QString(const QRegularExpressionMatch&, const TTsCatalogue&,
+                                const QString&)>& translated) {
     QString text;
     for (const QString& line : ReadLines(in)) {
         text += line + QLatin1Char('\n');
-        const QRegularExpressionMatch match = translated.match(line);
+        const QRegularExpressionMatch match = english.match(line);
         if (!match.hasMatch()) continue;
         for (const TTsCatalogue& catalogue : catalogues) {
-            text += QStringLiteral("%1[%2]=%3\n")
-                        .arg(match.captured(1), catalogue.language,
-                             Translated(catalogue, kMenuEntry, match.captured(2)));
+            text += translated(match, catalogue,
+                               Translated(catalogue, kMenuEntry,
+                                          source(match.captured(QStringLiteral("source"))))) +
+                    QLatin1Char('\n');
         }
     }
     Write(out, text);
+}
+
+// Key[LANGUAGE]=translation after each translated key's English line.
+void WriteDesktopEntry(const QString& in, const QString& out,
+                       const std::vector<TTsCatalogue>& catalogues) {
+    WriteTranslated(
+        in, out, catalogues,
+        QRegularExpression(
+            QStringLiteral("^(?<key>Name|GenericName|Comment|Keywords)=(?<source>.*)$")),
+        [](const QString& text) { return text; },
+        [](const QRegularExpressionMatch& match, const TTsCatalogue& catalogue,
+           const QString& text) {
+            return QStringLiteral("%1[%2]=%3")
+                .arg(match.captured(QStringLiteral("key")), catalogue.language, text);
+        });
 }
 
 QString XmlUnescaped(QString text) {
@@ -134,21 +154,17 @@ QString XmlUnescaped(QString text) {
 // <name xml:lang="de">...</name> after the English name, and so for the summary.
 void WriteMetainfo(const QString& in, const QString& out,
                    const std::vector<TTsCatalogue>& catalogues) {
-    static const QRegularExpression translated(
-        QStringLiteral("^(\\s*)<(name|summary)>(.*)</\\2>$"));
-    QString text;
-    for (const QString& line : ReadLines(in)) {
-        text += line + QLatin1Char('\n');
-        const QRegularExpressionMatch match = translated.match(line);
-        if (!match.hasMatch()) continue;
-        for (const TTsCatalogue& catalogue : catalogues) {
-            text += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
-                        .arg(match.captured(1), match.captured(2), catalogue.language,
-                             Translated(catalogue, kMenuEntry, XmlUnescaped(match.captured(3)))
-                                 .toHtmlEscaped());
-        }
-    }
-    Write(out, text);
+    WriteTranslated(in, out, catalogues,
+                    QRegularExpression(QStringLiteral(
+                        "^(?<indent>\\s*)<(?<tag>name|summary)>(?<source>.*)</\\2>$")),
+                    XmlUnescaped,
+                    [](const QRegularExpressionMatch& match, const TTsCatalogue& catalogue,
+                       const QString& text) {
+                        return QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
+                            .arg(match.captured(QStringLiteral("indent")),
+                                 match.captured(QStringLiteral("tag")), catalogue.language,
+                                 text.toHtmlEscaped());
+                    });
 }
 
 int Usage() {

@@ -11,8 +11,7 @@ const path = require('node:path');
 const { after, before, beforeEach, describe, it } = require('node:test');
 
 const choices = require('../../support/languagechoices.json');
-const { assertCanvasShows, serve } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { assertCanvasShows, equalBoundsFault, serve } = require('../harness');
 const session = require('../session');
 
 // What the page shows in each language: its title (the picture window's), the panel's heading,
@@ -66,17 +65,6 @@ function shown(page) {
     }));
 }
 
-// The fault dialog's text for equal x bounds.
-async function faultText(page) {
-    await page.typeInto('EditX2', '-7');
-    await page.clickId('Button1');
-    await waitFor(() => page.faultBoxOpen(), 'the fault dialog');
-    const text = await page.evaluate(() => document.getElementById('FaultText').textContent);
-    await page.press('Enter');
-    await waitFor(async () => !(await page.faultBoxOpen()), 'the dialog to close');
-    return text;
-}
-
 describe('languages', () => {
     it('chooses the catalogue as the desktop does', async () => {
         const page = await session.openPage();
@@ -94,7 +82,7 @@ describe('languages', () => {
             assert.deepEqual(await shown(page), {
                 lang: tag, title, heading, view: title, ended, ok, hidden: false,
             });
-            assert.equal(await faultText(page), fault);
+            assert.equal(await equalBoundsFault(page), fault);
         });
     }
 
@@ -186,7 +174,7 @@ describe('languages', () => {
             const page = await session.openPage(withLang(`${server.url}index.html`, 'de'));
             assert.equal((await shown(page)).title, LANGUAGES.en[0]);
             assert.equal((await shown(page)).lang, 'en');
-            assert.equal(await faultText(page), LANGUAGES.en[4]);
+            assert.equal(await equalBoundsFault(page), LANGUAGES.en[4]);
             for (const error of await page.takeErrors()) assert.match(error, /404|de\.js/);
         });
     });
