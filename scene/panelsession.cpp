@@ -5,7 +5,7 @@
 namespace scene {
 
 TPanelSession::TPanelSession(TRunHost host) : host_(std::move(host)), stack_(view_, host_) {
-    view_.SetImageSize(500, 500);
+    view_.SetImageSize(kPictureSize, kPictureSize);
 }
 
 bool TPanelSession::SetField(std::string_view name, std::string text) {

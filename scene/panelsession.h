@@ -14,8 +14,8 @@ namespace scene {
 
 class TPanelSession {
   public:
-    // A 500 by 500 white surface, the fields' initial texts, the angles 0. The host's repaint
-    // shows View().Surface.
+    // A white surface kPictureSize pixels square, the fields' initial texts, the angles 0. The
+    // host's repaint shows View().Surface.
     explicit TPanelSession(TRunHost host);
 
     // The typed text of an edit field, by its control name ("EditA1" ... "EditY1"). False for

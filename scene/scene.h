@@ -5,6 +5,7 @@
 // done what came before it.
 #pragma once
 
+#include "paneltable.h"
 #include "viewstate.h"
 
 #include <functional>
@@ -13,12 +14,16 @@
 
 namespace scene {
 
-// The texts of the panel's edit fields, as the user typed them.
+// The picture's width and height in pixels, on the desktop and on the page.
+inline constexpr int kPictureSize = 500;
+
+// The texts of the panel's edit fields, as the user typed them; at first the panel table's.
 struct TFieldTexts {
-    std::string A1 = "3", A2 = "-3", A3 = "-5";
-    std::string B1 = "3", B2 = "3", B3 = "5";
-    std::string Alfa = "30", Beta = "35";
-    std::string X1 = "-7", X2 = "7", Y1 = "-7", Y2 = "7";
+    std::string A1 = InitialText("EditA1"), A2 = InitialText("EditA2"), A3 = InitialText("EditA3");
+    std::string B1 = InitialText("EditB1"), B2 = InitialText("EditB2"), B3 = InitialText("EditB3");
+    std::string Alfa = InitialText("EditAlfa"), Beta = InitialText("EditBeta");
+    std::string X1 = InitialText("EditX1"), X2 = InitialText("EditX2"), Y1 = InitialText("EditY1"),
+                Y2 = InitialText("EditY2");
 };
 
 // The text of the field with that name in the program ("EditA1" ... "EditY2"); nullptr for any

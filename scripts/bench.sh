@@ -117,10 +117,10 @@ desktop_figures() {
     : >"$startup"
     for _ in $(seq "$startup_runs"); do
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first_frame" program \
-            "Rotational Hyperboloid" 500 "$build/app/hyperboloid" >>"$startup"
+            "Rotational Hyperboloid" 500 "$build/desktop/hyperboloid" >>"$startup"
         # Its own catalogue and Qt's loaded too.
         DISPLAY=$display QT_QPA_PLATFORM=xcb LANGUAGE=de "$build/bench/first_frame" german \
-            "Rotationshyperboloid" 500 "$build/app/hyperboloid" >>"$startup"
+            "Rotationshyperboloid" 500 "$build/desktop/hyperboloid" >>"$startup"
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first_frame" minimal \
             "Minimal window" 500 "$build/bench/minimal_window" >>"$startup"
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first_frame" text \

@@ -9,7 +9,7 @@ seconds=${1:-60}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHYPERBOLOID_FUZZ=ON -DHYPERBOLOID_TESTS=OFF -DHYPERBOLOID_GUI=OFF -DHYPERBOLOID_BENCH=OFF \
-    -DHYPERBOLOID_HARDENING=OFF \
+    -DHYPERBOLOID_HARDENING=OFF -DHYPERBOLOID_WARNINGS_AS_ERRORS="${HYPERBOLOID_WERROR:-OFF}" \
     >/dev/null
 targets=(fuzz_field_to_number fuzz_format_two_decimals fuzz_draw_line fuzz_view)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"

@@ -15,7 +15,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 catalogues=$root/translations
 
 sources=()
-for folder in app desktop scene translations; do
+for folder in desktop scene translations; do
     [[ -d $root/$folder ]] && sources+=("$root/$folder")
 done
 sources+=("$root"/web/*.js)

@@ -76,6 +76,337 @@ page %1(1) lists them.</source>
         <source>Control panel</source>
         <translation>Bedienfeld</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Drehung um x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Drehung um y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Drehung um z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Horiz. Winkel</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Vert. Winkel</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Die Endpunkte der Strecke, die Blickwinkel, das Weltfenster, die Drehachse und das Tempo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Dreht die Strecke einmal in 80 Schritten um die gewählte Achse und zeichnet jede Lage über das Bild</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, x-Koordinate</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>x-Koordinate des ersten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, y-Koordinate</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>y-Koordinate des ersten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punkt A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Die drei Felder rechts davon enthalten x, y und z von A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Überschrift der beiden Endpunkte der Strecke</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, z-Koordinate</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>z-Koordinate des ersten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, x-Koordinate</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>x-Koordinate des zweiten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, y-Koordinate</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>y-Koordinate des zweiten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, z-Koordinate</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>z-Koordinate des zweiten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punkt B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Die drei Felder rechts davon enthalten x, y und z von B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Überschrift der beiden Blickwinkel</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Horizontaler Blickwinkel in Grad</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Blickrichtung, von der x-Achse zur y-Achse hin gedreht</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Vertikaler Blickwinkel in Grad</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Höhe des Blicks über der x-y-Ebene</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Überschrift der Grenzen des Weltfensters</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>x-Grenzen</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Die beiden Felder rechts davon enthalten die x-Grenzen</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>y-Grenzen</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Die beiden Felder rechts davon enthalten die y-Grenzen</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Untere x-Grenze</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x am linken Bildrand</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Obere x-Grenze</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x am rechten Bildrand</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Untere y-Grenze</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y am unteren Bildrand</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Obere y-Grenze, berechnet</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y am oberen Bildrand; nicht bearbeitbar, sie ergibt sich aus den anderen Grenzen und der Form des Bildes, sobald man eines ihrer Felder verlässt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Drehung um die x-Achse</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Start dreht die Strecke um x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Drehung um die y-Achse</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Start dreht die Strecke um y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Drehung um die z-Achse</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Start dreht die Strecke um z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Liest die Felder, leert das Bild und zeichnet die Achsen und die Strecke</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Horizontalwinkel</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Beschriftung des horizontalen Blickwinkels</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Vertikalwinkel</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Beschriftung des vertikalen Blickwinkels</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Tempo, 1 am schnellsten, 10 am langsamsten</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Zeit zwischen zwei Schritten der Drehung: die Stellung mal 20 Millisekunden</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Überschrift des Tempo-Reglers</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Am schnellsten</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Das obere Ende des Tempo-Reglers</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Am langsamsten</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Das untere Ende des Tempo-Reglers</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

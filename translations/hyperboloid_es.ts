@@ -76,6 +76,337 @@ la página de manual %1(1) las enumera.</translation>
         <source>Control panel</source>
         <translation>Panel de control</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Girar sobre x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Girar sobre y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Girar sobre z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Ángulo horiz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ángulo vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mín.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel de control</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Los extremos del segmento, los ángulos de vista, la ventana de visualización, el eje de rotación y la velocidad</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Gira el segmento una vez alrededor del eje elegido en 80 pasos y dibuja cada posición sobre la imagen</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada x del primer extremo del segmento</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada y del primer extremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punto A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Los tres campos de la derecha contienen x, y, z de A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Encabezado de los dos extremos del segmento</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada z del primer extremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada x del segundo extremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada y del segundo extremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada z del segundo extremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punto B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Los tres campos de la derecha contienen x, y, z de B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Encabezado de los dos ángulos de vista</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Ángulo de vista horizontal, en grados</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Dirección de la vista, girada desde el eje x hacia el eje y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Ángulo de vista vertical, en grados</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Altura de la vista sobre el plano x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Encabezado de los límites de la ventana de visualización</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Límites de x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Los dos campos de la derecha contienen los límites de x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Límites de y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Los dos campos de la derecha contienen los límites de y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Límite inferior de x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x en el borde izquierdo de la imagen</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Límite superior de x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x en el borde derecho de la imagen</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Límite inferior de y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y en el borde inferior de la imagen</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Límite superior de y, calculado</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y en el borde superior de la imagen; no se puede editar, se obtiene de los otros límites y de la forma de la imagen al salir de uno de ellos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Girar alrededor del eje x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Iniciar gira el segmento alrededor de x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Girar alrededor del eje y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Iniciar gira el segmento alrededor de y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Girar alrededor del eje z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Iniciar gira el segmento alrededor de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Lee los campos, borra la imagen y dibuja los ejes y el segmento</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Ángulo horizontal</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Rótulo del ángulo de vista horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ángulo vertical</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Rótulo del ángulo de vista vertical</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Velocidad, 1 la más rápida, 10 la más lenta</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Tiempo entre dos pasos del giro: la posición por 20 milisegundos</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Encabezado de la barra de velocidad</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>La más rápida</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>El extremo superior de la barra de velocidad</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>La más lenta</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>El extremo inferior de la barra de velocidad</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

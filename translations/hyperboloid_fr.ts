@@ -76,6 +76,337 @@ page %1(1) lists them.</source>
         <source>Control panel</source>
         <translation>Panneau de commande</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Rot. autour de x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Rot. autour de y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Rot. autour de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Angle horiz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angle vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Les extrémités du segment, les angles de vue, la fenêtre d&apos;affichage, l&apos;axe de rotation et la vitesse</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Fait tourner le segment une fois autour de l&apos;axe choisi en 80 pas, en traçant chaque position par-dessus l&apos;image</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordonnée x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordonnée x de la première extrémité du segment</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordonnée y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordonnée y de la première extrémité du segment</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Point A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Les trois champs à droite contiennent x, y et z de A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Titre des deux extrémités du segment</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordonnée z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordonnée z de la première extrémité du segment</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordonnée x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordonnée x de la deuxième extrémité du segment</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordonnée y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordonnée y de la deuxième extrémité du segment</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordonnée z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordonnée z de la deuxième extrémité du segment</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Point B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Les trois champs à droite contiennent x, y et z de B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Titre des deux angles de vue</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Angle de vue horizontal, en degrés</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Direction de la vue, tournée de l&apos;axe des x vers l&apos;axe des y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Angle de vue vertical, en degrés</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Hauteur de la vue au-dessus du plan x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Titre des bornes de la fenêtre d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Bornes en x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Les deux champs à droite contiennent les bornes en x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Bornes en y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Les deux champs à droite contiennent les bornes en y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Borne inférieure de x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x au bord gauche de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Borne supérieure de x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x au bord droit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Borne inférieure de y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y au bord inférieur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Borne supérieure de y, calculée</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y au bord supérieur de l&apos;image&#xa0;; non modifiable, elle découle des autres bornes et de la forme de l&apos;image quand on quitte l&apos;une d&apos;elles</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Termine le programme</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Rotation autour de l&apos;axe des x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Lancer fait tourner le segment autour de x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Rotation autour de l&apos;axe des y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Lancer fait tourner le segment autour de y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Rotation autour de l&apos;axe des z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Lancer fait tourner le segment autour de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Lit les champs, efface l&apos;image et trace les axes et le segment</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Angle horizontal</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Légende de l&apos;angle de vue horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angle vertical</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Légende de l&apos;angle de vue vertical</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Vitesse, 1 la plus rapide, 10 la plus lente</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Temps entre deux pas de la rotation&#xa0;: la position fois 20 millisecondes</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Titre de la barre de vitesse</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>La plus rapide</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Le haut de la barre de vitesse</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>La plus lente</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Le bas de la barre de vitesse</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

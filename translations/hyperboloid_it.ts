@@ -76,6 +76,337 @@ la pagina di manuale %1(1) le elenca.</translation>
         <source>Control panel</source>
         <translation>Pannello di controllo</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Rot. attorno a x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Rot. attorno a y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Rot. attorno a z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Angolo orizz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angolo vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Pannello di controllo</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Gli estremi del segmento, gli angoli di vista, la finestra di visualizzazione, l&apos;asse di rotazione e la velocità</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Ruota il segmento una volta attorno all&apos;asse scelto in 80 passi, disegnando ogni posizione sopra l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordinata x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordinata x del primo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordinata y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordinata y del primo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punto A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>I tre campi a destra contengono x, y e z di A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Titolo dei due estremi del segmento</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordinata z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordinata z del primo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordinata x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordinata x del secondo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordinata y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordinata y del secondo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordinata z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordinata z del secondo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punto B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>I tre campi a destra contengono x, y e z di B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Titolo dei due angoli di vista</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Angolo di vista orizzontale, in gradi</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Direzione della vista, ruotata dall&apos;asse x verso l&apos;asse y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Angolo di vista verticale, in gradi</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Altezza della vista sopra il piano x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Titolo dei limiti della finestra di visualizzazione</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Limiti di x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>I due campi a destra contengono i limiti di x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Limiti di y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>I due campi a destra contengono i limiti di y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Limite inferiore di x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x sul bordo sinistro dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Limite superiore di x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x sul bordo destro dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Limite inferiore di y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y sul bordo inferiore dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Limite superiore di y, calcolato</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y sul bordo superiore dell&apos;immagine; non modificabile, deriva dagli altri limiti e dalla forma dell&apos;immagine quando si lascia uno di essi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Chiude il programma</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Ruota attorno all&apos;asse x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Avvia ruota il segmento attorno a x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Ruota attorno all&apos;asse y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Avvia ruota il segmento attorno a y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Ruota attorno all&apos;asse z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Avvia ruota il segmento attorno a z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Legge i campi, cancella l&apos;immagine e disegna gli assi e il segmento</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Angolo orizzontale</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Etichetta dell&apos;angolo di vista orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angolo verticale</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Etichetta dell&apos;angolo di vista verticale</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Velocità, 1 la più alta, 10 la più bassa</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Tempo tra due passi della rotazione: la posizione per 20 millisecondi</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Titolo della barra della velocità</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>La più alta</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>L&apos;estremità superiore della barra della velocità</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>La più bassa</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>L&apos;estremità inferiore della barra della velocità</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

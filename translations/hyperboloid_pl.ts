@@ -76,6 +76,337 @@ wymienia je strona podręcznika %1(1).</translation>
         <source>Control panel</source>
         <translation>Panel sterowania</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Odcinek</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Obrót wokół x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Obrót wokół y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Obrót wokół z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Kąt pionowy</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel sterowania</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Końce odcinka, kąty widzenia, zakres okna rysunku, oś obrotu i prędkość</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Obraca odcinek raz wokół wybranej osi w 80 krokach, rysując każde położenie na rysunku</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, współrzędna x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Współrzędna x pierwszego końca odcinka</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, współrzędna y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Współrzędna y pierwszego końca odcinka</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punkt A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Trzy pola po prawej zawierają x, y i z punktu A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Odcinek</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Nagłówek obu końców odcinka</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, współrzędna z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Współrzędna z pierwszego końca odcinka</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, współrzędna x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Współrzędna x drugiego końca odcinka</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, współrzędna y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Współrzędna y drugiego końca odcinka</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, współrzędna z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Współrzędna z drugiego końca odcinka</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punkt B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Trzy pola po prawej zawierają x, y i z punktu B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Nagłówek obu kątów widzenia</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Poziomy kąt widzenia w stopniach</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Kierunek patrzenia, obrócony od osi x w stronę osi y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Pionowy kąt widzenia w stopniach</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Wysokość punktu widzenia nad płaszczyzną x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Nagłówek granic okna rysunku</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Granice x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Dwa pola po prawej zawierają granice x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Granice y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Dwa pola po prawej zawierają granice y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Dolna granica x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x przy lewej krawędzi rysunku</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Górna granica x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x przy prawej krawędzi rysunku</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Dolna granica y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y przy dolnej krawędzi rysunku</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Górna granica y, obliczana</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y przy górnej krawędzi rysunku; nie do edycji, wynika z pozostałych granic i kształtu rysunku po opuszczeniu jednego z ich pól</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Kończy program</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Obrót wokół osi x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Start obraca odcinek wokół x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Obrót wokół osi y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Start obraca odcinek wokół y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Obrót wokół osi z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Start obraca odcinek wokół z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Odczytuje pola, czyści rysunek i rysuje osie oraz odcinek</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Etykieta poziomego kąta widzenia</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Kąt pionowy</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Etykieta pionowego kąta widzenia</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Prędkość, 1 najszybciej, 10 najwolniej</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Czas między dwoma krokami obrotu: położenie razy 20 milisekund</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Nagłówek suwaka prędkości</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Najszybciej</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Górny koniec suwaka prędkości</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Najwolniej</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Dolny koniec suwaka prędkości</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

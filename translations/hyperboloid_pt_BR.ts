@@ -76,6 +76,337 @@ de manual %1(1) as lista.</translation>
         <source>Control panel</source>
         <translation>Painel de controle</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Girar no eixo x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Girar no eixo y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Girar no eixo z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Ângulo horiz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ângulo vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Veloc.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mín.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Painel de controle</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>As extremidades do segmento, os ângulos de visão, a janela de visualização, o eixo de rotação e a velocidade</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Gira o segmento uma vez em torno do eixo escolhido em 80 passos, desenhando cada posição sobre a imagem</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada x da primeira extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada y da primeira extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Ponto A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Os três campos à direita contêm x, y e z de A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Título das duas extremidades do segmento</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada z da primeira extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada x da segunda extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada y da segunda extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada z da segunda extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Ponto B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Os três campos à direita contêm x, y e z de B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Título dos dois ângulos de visão</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Ângulo de visão horizontal, em graus</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Direção da visão, girada do eixo x para o eixo y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Ângulo de visão vertical, em graus</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Altura da visão acima do plano x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Título dos limites da janela de visualização</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Limites de x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Os dois campos à direita contêm os limites de x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Limites de y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Os dois campos à direita contêm os limites de y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Limite inferior de x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x na borda esquerda da imagem</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Limite superior de x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x na borda direita da imagem</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Limite inferior de y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y na borda inferior da imagem</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Limite superior de y, calculado</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y na borda superior da imagem; não editável, resulta dos outros limites e da forma da imagem ao sair de um deles</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Encerra o programa</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Girar em torno do eixo x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Iniciar gira o segmento em torno de x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Girar em torno do eixo y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Iniciar gira o segmento em torno de y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Girar em torno do eixo z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Iniciar gira o segmento em torno de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Lê os campos, limpa a imagem e desenha os eixos e o segmento</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Ângulo horizontal</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Rótulo do ângulo de visão horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ângulo vertical</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Rótulo do ângulo de visão vertical</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Velocidade, 1 a mais rápida, 10 a mais lenta</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Tempo entre dois passos do giro: a posição vezes 20 milissegundos</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Título da barra de velocidade</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>A mais rápida</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>O topo da barra de velocidade</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>A mais lenta</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>A base da barra de velocidade</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

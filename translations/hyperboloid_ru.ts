@@ -76,6 +76,337 @@ page %1(1) lists them.</source>
         <source>Control panel</source>
         <translation>Панель управления</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Отрезок</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Вращ. вокруг x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Вращ. вокруг y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Вращ. вокруг z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Гориз. угол</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Верт. угол</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Панель управления</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Концы отрезка, углы обзора, границы области построения, ось вращения и скорость</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Поворачивает отрезок один раз вокруг выбранной оси за 80 шагов, рисуя каждое положение поверх рисунка</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Координата x первого конца отрезка</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Координата y первого конца отрезка</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Точка A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Три поля справа содержат x, y и z точки A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Отрезок</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Заголовок двух концов отрезка</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Координата z первого конца отрезка</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Координата x второго конца отрезка</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Координата y второго конца отрезка</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Координата z второго конца отрезка</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Точка B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Три поля справа содержат x, y и z точки B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Заголовок двух углов обзора</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Горизонтальный угол обзора, в градусах</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Направление взгляда, повёрнутое от оси x к оси y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Вертикальный угол обзора, в градусах</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Высота взгляда над плоскостью x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Заголовок границ области построения</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Границы по x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Два поля справа содержат границы по x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Границы по y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Два поля справа содержат границы по y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Нижняя граница по x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x у левого края рисунка</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Верхняя граница по x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x у правого края рисунка</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Нижняя граница по y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y у нижнего края рисунка</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Верхняя граница по y, вычисляется</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y у верхнего края рисунка; не редактируется, следует из остальных границ и формы рисунка, когда вы покидаете одно из их полей</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Завершает программу</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Вращение вокруг оси x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Пуск вращает отрезок вокруг x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Вращение вокруг оси y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Пуск вращает отрезок вокруг y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Вращение вокруг оси z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Пуск вращает отрезок вокруг z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Считывает поля, очищает рисунок и рисует оси и отрезок</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Горизонтальный угол</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Подпись горизонтального угла обзора</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Вертикальный угол</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Подпись вертикального угла обзора</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Скорость, 1 — самая высокая, 10 — самая низкая</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Время между двумя шагами поворота: положение, умноженное на 20 миллисекунд</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Заголовок ползунка скорости</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Быстрее всего</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Верхний конец ползунка скорости</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Медленнее всего</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Нижний конец ползунка скорости</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

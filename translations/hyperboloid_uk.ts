@@ -76,6 +76,337 @@ page %1(1) lists them.</source>
         <source>Control panel</source>
         <translation>Панель керування</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Відрізок</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Навколо осі x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Навколо осі y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Навколо осі z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задати</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Гориз. кут</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Верт. кут</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидк.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мін</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Панель керування</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Кінці відрізка, кути огляду, межі області побудови, вісь обертання і швидкість</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Обертає відрізок один раз навколо вибраної осі за 80 кроків, малюючи кожне положення поверх рисунка</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Координата x першого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Координата y першого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Точка A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Три поля праворуч містять x, y і z точки A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Відрізок</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Заголовок двох кінців відрізка</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Координата z першого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Координата x другого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Координата y другого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Координата z другого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Точка B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Три поля праворуч містять x, y і z точки B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Заголовок двох кутів огляду</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Горизонтальний кут огляду, у градусах</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Напрямок погляду, повернутий від осі x до осі y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Вертикальний кут огляду, у градусах</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Висота погляду над площиною x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Заголовок меж області побудови</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Межі за x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Два поля праворуч містять межі за x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Межі за y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Два поля праворуч містять межі за y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Нижня межа за x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x біля лівого краю рисунка</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Верхня межа за x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x біля правого краю рисунка</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Нижня межа за y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y біля нижнього краю рисунка</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Верхня межа за y, обчислюється</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y біля верхнього краю рисунка; не редагується, випливає з інших меж і форми рисунка, коли ви залишаєте одне з їхніх полів</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Завершує програму</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Обертання навколо осі x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Пуск обертає відрізок навколо x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Обертання навколо осі y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Пуск обертає відрізок навколо y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Обертання навколо осі z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Пуск обертає відрізок навколо z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задати</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Зчитує поля, очищує рисунок і малює осі та відрізок</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Горизонтальний кут</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Підпис горизонтального кута огляду</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Вертикальний кут</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Підпис вертикального кута огляду</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Швидкість, 1 — найшвидше, 10 — найповільніше</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Час між двома кроками обертання: положення, помножене на 20 мілісекунд</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Заголовок повзунка швидкості</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Найшвидше</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Верхній кінець повзунка швидкості</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Найповільніше</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Нижній кінець повзунка швидкості</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

@@ -76,6 +76,337 @@ page %1(1) lists them.</source>
         <source>Control panel</source>
         <translation>控制面板</translation>
     </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>绕 x 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>绕 y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>绕 z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>水平角</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>垂直角</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>最慢</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>线段的端点、视角、绘图窗口的范围、旋转轴和速度</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>使线段绕所选的轴分 80 步旋转一周，并把每个位置叠画在图上</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A 的 x 坐标</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>线段第一个端点的 x 坐标</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A 的 y 坐标</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>线段第一个端点的 y 坐标</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>点 A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>右侧三个输入框为 A 的 x、y、z</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>线段两个端点的标题</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A 的 z 坐标</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>线段第一个端点的 z 坐标</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B 的 x 坐标</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>线段第二个端点的 x 坐标</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B 的 y 坐标</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>线段第二个端点的 y 坐标</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B 的 z 坐标</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>线段第二个端点的 z 坐标</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>点 B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>右侧三个输入框为 B 的 x、y、z</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>两个视角的标题</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>水平视角（度）</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>视线方向，从 x 轴向 y 轴转动</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>垂直视角（度）</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>视线高出 x y 平面的仰角</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>绘图窗口范围的标题</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>x 的范围</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>右侧两个输入框为 x 的范围</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>y 的范围</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>右侧两个输入框为 y 的范围</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>x 的下界</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>图像左边缘处的 x</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>x 的上界</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>图像右边缘处的 x</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>y 的下界</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>图像下边缘处的 y</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>y 的上界（计算得出）</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>图像上边缘处的 y；不可编辑，离开其他范围的输入框时，由其他范围和图像的形状算出</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>结束程序</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>绕 x 轴旋转</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>“开始”使线段绕 x 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>绕 y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>“开始”使线段绕 y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>绕 z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>“开始”使线段绕 z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>读取输入框，清空图像，并画出坐标轴和线段</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>水平角</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>水平视角的标签</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>垂直角</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>垂直视角的标签</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>速度，1 最快，10 最慢</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>旋转两步之间的时间：位置乘以 20 毫秒</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>速度滑块的标题</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>速度滑块的上端</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>速度滑块的下端</translation>
+    </message>
 </context>
 <context>
     <name>DecimalHint</name>

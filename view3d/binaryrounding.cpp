@@ -21,7 +21,7 @@ struct TFormat {
     int maxExponent;
 };
 
-constexpr TFormat kExtendedFormat{64, -16445, 16320};
+constexpr TFormat kExtendedFormat{64, kExtMinExponent, kExtMaxExponent};
 constexpr TFormat kDoubleFormat{53, -1074, 971};
 
 struct TRounded {
@@ -62,12 +62,12 @@ TRounded Round(UInt128 magnitude, int exponent, bool sticky, const TFormat& form
 } // namespace
 
 TExtended RoundToExtended(bool negative, UInt128 magnitude, int exponent, bool sticky) {
-    const std::uint16_t sign = negative ? 0x8000 : 0;
+    const std::uint16_t sign = negative ? kExtSignBit : 0;
     if (magnitude == 0) return TExtended::FromBits(sign, 0);
     const TRounded r = Round(magnitude, exponent, sticky, kExtendedFormat);
-    if (r.infinite) return TExtended::FromBits(sign | 0x7FFF, std::uint64_t{1} << 63);
+    if (r.infinite) return TExtended::FromBits(sign | kExtExponentBits, std::uint64_t{1} << 63);
     if (r.significand >> 63 == 0) return TExtended::FromBits(sign, r.significand); // subnormal
-    return TExtended::FromBits(static_cast<std::uint16_t>(sign | (r.exponent + 16446)),
+    return TExtended::FromBits(static_cast<std::uint16_t>(sign | (r.exponent + kExtIntegerBias)),
                                r.significand);
 }
 

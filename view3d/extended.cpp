@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-constexpr int kMinExponent = -16445; // the unit of the subnormals, and of the smallest normals
+// The biased exponent of the infinities and NaNs.
+constexpr std::uint16_t kAllOnes = kExtExponentBits;
 
 // A finite value as significand * 2^exponent; the significand's top bit is clear only for
 // subnormals (and zero).
@@ -23,8 +24,8 @@ struct TParts {
 };
 
 TParts Unpack(TExtended x) {
-    const int biased = x.SignExponent() & 0x7FFF;
-    return {x.SignBit(), biased == 0 ? kMinExponent : biased - 16446, x.Significand()};
+    const int biased = x.SignExponent() & kExtExponentBits;
+    return {x.SignBit(), biased == 0 ? kExtMinExponent : biased - kExtIntegerBias, x.Significand()};
 }
 
 // The significand with its leading bit on top, for subnormal operands of * / and sqrt.
@@ -35,16 +36,16 @@ void Normalise(TParts& p) {
 }
 
 TExtended Infinity(bool negative) {
-    return TExtended::FromBits(negative ? 0xFFFF : 0x7FFF, kTopBit);
+    return TExtended::FromBits(kAllOnes | (negative ? kExtSignBit : 0), kTopBit);
 }
 
 TExtended Zero(bool negative) {
-    return TExtended::FromBits(negative ? 0x8000 : 0, 0);
+    return TExtended::FromBits(negative ? kExtSignBit : 0, 0);
 }
 
 // The x87's default NaN, "real indefinite".
 TExtended DefaultNaN() {
-    return TExtended::FromBits(0xFFFF, kTopBit | kQuietBit);
+    return TExtended::FromBits(kExtSignBit | kAllOnes, kTopBit | kQuietBit);
 }
 
 // A NaN operand passes through, made quiet.
@@ -63,8 +64,9 @@ TExtended TExtended::FromOtherDouble(double value) {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if ((bits >> 52 & 0x7FF) == 0x7FF) {
         // Infinity, or a NaN with its payload in the upper bits as the x87 loads it.
-        return fraction == 0 ? Infinity(negative)
-                             : FromBits(negative ? 0xFFFF : 0x7FFF, kTopBit | fraction << 11);
+        return fraction == 0
+                   ? Infinity(negative)
+                   : FromBits(kAllOnes | (negative ? kExtSignBit : 0), kTopBit | fraction << 11);
     }
     // A subnormal, fraction * 2^-1074 with a nonzero fraction: a normal extended number.
     return FromParts(negative, fraction, -1074);
@@ -204,8 +206,11 @@ std::partial_ordering operator<=>(TExtended a, TExtended b) {
         return a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
     // Within one sign the encoding orders the magnitudes: exponent first, then significand.
-    const auto keyA = UInt128{a.SignExponent() & 0x7FFFu} << 64 | a.Significand();
-    const auto keyB = UInt128{b.SignExponent() & 0x7FFFu} << 64 | b.Significand();
+    const auto key = [](TExtended x) {
+        return UInt128{static_cast<unsigned>(x.SignExponent() & kExtExponentBits)} << 64 |
+               x.Significand();
+    };
+    const UInt128 keyA = key(a), keyB = key(b);
     if (keyA == keyB) return std::partial_ordering::equivalent;
     const bool aSmaller = keyA < keyB;
     return aSmaller != a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;

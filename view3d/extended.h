@@ -13,6 +13,19 @@
 
 namespace fp {
 
+// The fields of the format's upper 16 bits: the sign, and the biased exponent, whose all-ones value
+// marks the infinities and NaNs. A finite value is its significand, read as an integer, times
+// 2^(biased exponent - kExtIntegerBias); a subnormal's biased exponent 0 stands for
+// kExtMinExponent.
+inline constexpr std::uint16_t kExtSignBit = 0x8000;
+inline constexpr std::uint16_t kExtExponentBits = 0x7FFF;
+inline constexpr int kExtBias = 16383; // for a value read as 1.fraction
+inline constexpr int kExtIntegerBias = kExtBias + 63;
+// The exponent of the subnormals' unit and of the smallest normals', and of the largest binade's
+// unit (with the significand read as an integer).
+inline constexpr int kExtMinExponent = 1 - kExtIntegerBias;
+inline constexpr int kExtMaxExponent = kExtExponentBits - 1 - kExtIntegerBias;
+
 class TExtended {
   public:
     constexpr TExtended() = default; // +0
@@ -36,9 +49,9 @@ class TExtended {
     // sign * significand * 2^exponent, which must be exact in the format (a normal number).
     static constexpr TExtended FromParts(bool negative, std::uint64_t significand, int exponent) {
         const int shift = std::countl_zero(significand);
-        return FromBits(
-            static_cast<std::uint16_t>((negative ? kSignBit : 0) + exponent - shift + kBias + 63),
-            significand << shift);
+        return FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) + exponent - shift +
+                                                   kExtIntegerBias),
+                        significand << shift);
     }
     // The raw fields: sign and biased exponent, and the significand with its leading bit.
     static constexpr TExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
@@ -116,14 +129,16 @@ class TExtended {
     bool ToInt32Nearest(std::int32_t& result) const;
 
   private:
-    static constexpr std::uint16_t kSignBit = 0x8000;
-    static constexpr int kBias = 16383;
-    static constexpr int kMaxExponent = 0x7FFF;
+    static constexpr std::uint16_t kSignBit = kExtSignBit;
+    static constexpr int kBias = kExtBias;
+    static constexpr int kMaxExponent = kExtExponentBits;
     static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
-    constexpr int BiasedExponent() const { return signExponent_ & 0x7FFF; }
+    constexpr int BiasedExponent() const { return signExponent_ & kExtExponentBits; }
     // Neither zero, subnormal, infinite nor NaN.
-    bool IsNormal() const { return static_cast<unsigned>(BiasedExponent() - 1) < 0x7FFE; }
+    bool IsNormal() const {
+        return static_cast<unsigned>(BiasedExponent() - 1) < kExtExponentBits - 1u;
+    }
 
     // The general cases, which the inline code above leaves to them: FromOtherDouble gets the
     // infinities, NaNs and nonzero subnormals, Add any two operands but two zeros, Multiply any.
@@ -157,7 +172,7 @@ class TExtended {
         if (rest > kLeadingBit || (rest == kLeadingBit && (significand & 1) != 0)) {
             if (++significand == 0) significand = kLeadingBit, ++biased;
         }
-        if (static_cast<unsigned>(biased - 1) >= 0x7FFE) return false;
+        if (static_cast<unsigned>(biased - 1) >= kExtExponentBits - 1u) return false;
         result = FromBits(static_cast<std::uint16_t>(sign | biased), significand);
         return true;
     }

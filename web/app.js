@@ -4,14 +4,20 @@
 
 (function () {
     const byId = (id) => document.getElementById(id);
-    const EDIT_FIELDS = ['EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3', 'EditAlfa',
-        'EditBeta', 'EditX1', 'EditX2', 'EditY1'];
+    // The panel's markup comes from the panel table: the fields a user types into, the radio
+    // buttons of the axis (each one's value its axis, 0 to 2).
+    const EDIT_FIELDS = Array.from(
+        document.querySelectorAll('#Control_Panel input[type="text"]:not(:disabled)'),
+        (field) => field.id);
     const BOUND_FIELDS = ['EditX1', 'EditX2', 'EditY1'];
-    const RADIOS = ['RadioRotX', 'RadioRotY', 'RadioRotZ'];
+    const RADIOS = document.querySelectorAll('#Control_Panel input[name="axis"]');
     // Opened from the disk rather than from a web address.
     const fromDisk = location.protocol === 'file:';
 
     const canvas = byId('Image');
+    // The picture's width and height in pixels: scene::kPictureSize, which the page's build wrote
+    // into the canvas.
+    const PICTURE_SIZE = canvas.width;
     const context = canvas.getContext('2d');
     const speedBar = new SpeedBar(byId('TrackBar1'));
     const faultBox = byId('FaultBox');
@@ -32,8 +38,9 @@
     function frame() {
         // A grown memory detaches the old view of it.
         if (frameView === null || frameView.data.buffer !== program.HEAPU8.buffer) {
-            const bytes = new Uint8ClampedArray(program.HEAPU8.buffer, call.frame(), 500 * 500 * 4);
-            frameView = new ImageData(bytes, 500, 500);
+            const bytes = new Uint8ClampedArray(program.HEAPU8.buffer, call.frame(),
+                PICTURE_SIZE * PICTURE_SIZE * 4);
+            frameView = new ImageData(bytes, PICTURE_SIZE, PICTURE_SIZE);
         }
         return frameView;
     }
@@ -44,7 +51,7 @@
             const [left, top, width, height] = new Int32Array(program.HEAPU8.buffer, dirtyRect, 4);
             context.putImageData(frame(), 0, 0, left, top, width, height);
         }
-        const beeps = call.state(5);
+        const beeps = call.beeps();
         if (beeps !== beepsHeard) {
             beepsHeard = beeps;
             beep();
@@ -65,7 +72,7 @@
     // come between; a step that the answer lets run may fault and open the dialog again.
     function answerFault() {
         if (faultBox.open) faultBox.close();
-        if (!call.state(2)) return;
+        if (!call.faultBoxOpen()) return;
         const back = focusAfterFault;
         focusAfterFault = null;
         call.answer();
@@ -80,7 +87,7 @@
     });
     // Closed some other way (the browser may skip the cancel event).
     faultBox.addEventListener('close', () => {
-        if (!faultBox.open && call.state(2)) answerFault();
+        if (!faultBox.open && call.faultBoxOpen()) answerFault();
     });
 
     // --- Fields ------------------------------------------------------------------------------
@@ -94,7 +101,7 @@
 
     function leaveBound(event) {
         // Moving to another window, or to the fault dialog, does not leave the field.
-        if (!document.hasFocus() || faultBox.open || call.state(2) || call.state(3)) return;
+        if (!document.hasFocus() || faultBox.open || call.faultBoxOpen() || call.ended()) return;
         // The fault box, if one opens, gives the focus back to where it was going.
         focusAfterFault = event.relatedTarget;
         sendFields();
@@ -112,8 +119,8 @@
     }
 
     function start() {
-        const axis = RADIOS.findIndex((id) => byId(id).checked);
-        call.start(axis);
+        const checked = Array.from(RADIOS).find((radio) => radio.checked);
+        call.start(Number(checked.value));
         afterCall();
     }
 
@@ -162,7 +169,7 @@
         }
         call.tick();
         afterCall();
-        if (!call.state(3)) schedule();
+        if (!call.ended()) schedule();
     }
 
     // A click outside the controls does not take the focus from a field, as on the desktop.
@@ -198,8 +205,16 @@
             takeFault: module.cwrap('hb_take_fault', 'string', []),
             frame: module._hb_frame,
             takeDirty: module._hb_take_dirty,
-            state: module._hb_state,
-            log: module.cwrap('hb_log', 'string', []),
+            runs: module._hb_runs,
+            timerTick: module._hb_timer_tick,
+            faultBoxOpen: module._hb_fault_box_open,
+            ended: module._hb_ended,
+            stepsDone: module._hb_steps_done,
+            beeps: module._hb_beeps,
+            repaints: module._hb_repaints,
+            faults: module._hb_faults,
+            recordActions: module._hb_record_actions,
+            actions: module.cwrap('hb_actions', 'string', []),
         };
         call.init();
         dirtyRect = module._malloc(16);
@@ -237,14 +252,19 @@
         });
     }
 
-    // For tests and measurements: the program's own state, and every action it performed.
+    // For tests and measurements: the program's own state, and, from the moment a test asks for
+    // it, every action it performs (a user's page keeps no such record).
     window.hyperboloid = {
         state: () => call && {
-            runs: call.state(0), timerTick: call.state(1) === 1, faultBoxOpen: call.state(2) === 1,
-            ended: call.state(3) === 1, stepsDone: call.state(4), beeps: call.state(5),
-            repaints: call.state(6), faults: call.state(7), firstPicture,
+            runs: call.runs(), timerTick: call.timerTick() === 1,
+            faultBoxOpen: call.faultBoxOpen() === 1, ended: call.ended() === 1,
+            stepsDone: call.stepsDone(), beeps: call.beeps(), repaints: call.repaints(),
+            faults: call.faults(), firstPicture,
         },
-        actions: () => call && call.log(),
+        recordActions: () => {
+            call.recordActions();
+        },
+        actions: () => call && call.actions(),
     };
 
     // Over http(s) the program is hyperboloid.wasm, which index.html began to compile while the

@@ -94,33 +94,49 @@ EMSCRIPTEN_KEEPALIVE int hb_take_dirty(int* rect) {
     return 1;
 }
 
-// 0 runs nested, 1 TimerTick, 2 fault box open, 3 ended, 4 steps of the run on top, 5 beeps,
-// 6 repaints, 7 faults reported.
-EMSCRIPTEN_KEEPALIVE int hb_state(int what) {
-    const scene::TRunStack& stack = host->Session().Stack();
-    switch (what) {
-    case 0:
-        return stack.Depth();
-    case 1:
-        return stack.TimerTick();
-    case 2:
-        return stack.FaultBoxOpen();
-    case 3:
-        return stack.Ended();
-    case 4:
-        return stack.TopStepsDone();
-    case 5:
-        return host->Beeps();
-    case 6:
-        return host->Repaints();
-    case 7:
-        return host->Faults();
-    }
-    return -1;
+// The program's state, one question each.
+EMSCRIPTEN_KEEPALIVE int hb_runs() {
+    return host->Session().Stack().Depth();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hb_log() {
-    return Return(host->Log());
+EMSCRIPTEN_KEEPALIVE int hb_timer_tick() {
+    return host->Session().Stack().TimerTick() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_fault_box_open() {
+    return host->Session().Stack().FaultBoxOpen() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_ended() {
+    return host->Session().Stack().Ended() ? 1 : 0;
+}
+
+// Of the run on top.
+EMSCRIPTEN_KEEPALIVE int hb_steps_done() {
+    return host->Session().Stack().TopStepsDone();
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_beeps() {
+    return host->Beeps();
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_repaints() {
+    return host->Repaints();
+}
+
+// Faults reported so far.
+EMSCRIPTEN_KEEPALIVE int hb_faults() {
+    return host->Faults();
+}
+
+// From now on, the host records every action it performs; a test asks for it before it acts.
+EMSCRIPTEN_KEEPALIVE void hb_record_actions() {
+    host->RecordActions();
+}
+
+// What was recorded, in the replay tool's script form; empty unless recording was asked for.
+EMSCRIPTEN_KEEPALIVE const char* hb_actions() {
+    return Return(host->Actions());
 }
 
 } // extern "C"

@@ -17,7 +17,7 @@ TWebHost::TWebHost() {
 
 bool TWebHost::Perform(const scene::TAction& action) {
     const bool done = scene::Perform(*session_, action);
-    if (done) Append(action);
+    if (done && recording_) Append(action);
     return done;
 }
 
@@ -28,20 +28,20 @@ void TWebHost::Append(const scene::TAction& action) {
         return;
     }
     FlushTicks();
-    log_ += scene::FormatAction(action) + '\n';
+    actions_ += scene::FormatAction(action) + '\n';
 }
 
 void TWebHost::FlushTicks() {
     if (pendingTicks_ == 0) return;
     scene::TAction ticks;
     ticks.count = pendingTicks_;
-    log_ += scene::FormatAction(ticks) + '\n';
+    actions_ += scene::FormatAction(ticks) + '\n';
     pendingTicks_ = 0;
 }
 
-const std::string& TWebHost::Log() {
+const std::string& TWebHost::Actions() {
     FlushTicks();
-    return log_;
+    return actions_;
 }
 
 TPixelRect TWebHost::TakeDirty() {

@@ -1,6 +1,6 @@
-// The panel session as the page drives it: performs the page's actions, keeps a log of them in
-// the replay tool's script form, and keeps the canvas's RGBA copy of the surface, updated at
-// each repaint for the rectangle that changed.
+// The panel session as the page drives it: performs the page's actions, records them in the
+// replay tool's script form once a test asks for it, and keeps the canvas's RGBA copy of the
+// surface, updated at each repaint for the rectangle that changed.
 #pragma once
 
 #include "actionscript.h"
@@ -16,12 +16,15 @@ class TWebHost {
   public:
     TWebHost();
 
-    // Performs the action and logs it, unless the session ignored it.
+    // Performs the action, and records it when recording, unless the session ignored it.
     bool Perform(const scene::TAction& action);
 
     const scene::TPanelSession& Session() const { return *session_; }
-    // Every action performed so far, one line each.
-    const std::string& Log();
+    // Records every action performed from now on. A page open all day would otherwise keep a
+    // record that only grows, so only the tests that replay the page's actions ask for it.
+    void RecordActions() { recording_ = true; }
+    // The actions recorded, one line each.
+    const std::string& Actions();
 
     // 500 x 500 pixels, four bytes each (red, green, blue, 255), as the canvas takes them.
     std::uint8_t* Frame() { return frame_.data(); }
@@ -43,9 +46,10 @@ class TWebHost {
     std::vector<std::uint8_t> frame_;
     TPixelRect dirty_;
     std::string fault_;
-    std::string log_;
+    bool recording_ = false;
+    std::string actions_;
     int beeps_ = 0;
     int repaints_ = 0;
     int faults_ = 0;
-    int pendingTicks_ = 0; // ticks in a row, logged as one line when another action comes
+    int pendingTicks_ = 0; // ticks in a row, recorded as one line when another action comes
 };

@@ -131,8 +131,10 @@ async function main() {
     const embedded = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-embedded-'));
     fs.cpSync(site, embedded, { recursive: true });
     const index = path.join(embedded, 'index.html');
-    fs.writeFileSync(index, fs.readFileSync(index, 'utf8')
-        .replace(/<script>[^<]*window\.hyperboloidProgram[^<]*<\/script>\n/, ''));
+    const html = fs.readFileSync(index, 'utf8');
+    const withoutFetch = html.replace(/<script src="fetchwasm\.js"><\/script>\n/, '');
+    if (withoutFetch === html) throw new Error('the page no longer loads fetchwasm.js');
+    fs.writeFileSync(index, withoutFetch);
     fs.rmSync(path.join(embedded, 'hyperboloid.wasm'));
     const server = await serve(build);
     const peerServer = await serve(embedded);

@@ -70,7 +70,7 @@ int main() {
     // A fault and its handling: a Setting with a vertical angle of 0 divides by zero in SetView,
     // after the fields are read and the surface is cleared.
     scene::TFieldTexts level = texts;
-    level.Beta = "0";
+    level.Beta = std::string(1, '0');
     const double fault = FastestSeconds(
         [&] {
             try {

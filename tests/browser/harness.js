@@ -2,7 +2,8 @@
 // engine under test (one for the whole suite; each case loads the page afresh) and the native
 // replay tool, whose pictures are the expected ones.
 //
-// HYPERBOLOID_SITE names the built page's folder, HYPERBOLOID_REPLAY the native replay tool.
+// HYPERBOLOID_SITE names the built page's folder, HYPERBOLOID_REPLAY the native replay tool,
+// HYPERBOLOID_PANEL_TABLE the panel table as JSON (written with the page).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -16,6 +17,8 @@ const { waitFor } = require('./pagedriver');
 
 const SITE = process.env.HYPERBOLOID_SITE || '';
 const REPLAY = process.env.HYPERBOLOID_REPLAY || '';
+const PANEL_TABLE_FILE = process.env.HYPERBOLOID_PANEL_TABLE || '';
+const PANEL_TABLE = PANEL_TABLE_FILE ? JSON.parse(fs.readFileSync(PANEL_TABLE_FILE, 'utf8')) : null;
 
 const TYPES = {
     '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
@@ -104,6 +107,6 @@ async function equalBoundsFault(page) {
 }
 
 module.exports = {
-    SITE, REPLAY, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
+    SITE, REPLAY, PANEL_TABLE, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
     assertCanvasShows, WHITE, equalBoundsFault,
 };

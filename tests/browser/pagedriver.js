@@ -52,6 +52,11 @@ class PageDriver {
         return this.evaluate(() => window.hyperboloid.state());
     }
 
+    // From now on the page records the actions its program performs; actions() reads them.
+    recordActions() {
+        return this.evaluate(() => window.hyperboloid.recordActions());
+    }
+
     actions() {
         return this.evaluate(() => window.hyperboloid.actions());
     }

@@ -5,7 +5,7 @@
 const { after, afterEach, before, describe } = require('node:test');
 const path = require('node:path');
 
-const { SITE, REPLAY, serve } = require('./harness');
+const { SITE, REPLAY, PANEL_TABLE, serve } = require('./harness');
 const session = require('./session');
 
 const ENGINES = {
@@ -19,8 +19,9 @@ if (!session.engines.includes(engine)) {
     console.error(`usage: node suite.js ${Object.keys(ENGINES).join('|')}`);
     process.exit(2);
 }
-if (!SITE || !REPLAY) {
-    console.error('HYPERBOLOID_SITE and HYPERBOLOID_REPLAY name the page and the replay tool');
+if (!SITE || !REPLAY || !PANEL_TABLE) {
+    console.error('HYPERBOLOID_SITE, HYPERBOLOID_REPLAY and HYPERBOLOID_PANEL_TABLE name the ' +
+        'page, the replay tool and the panel table');
     process.exit(2);
 }
 
@@ -44,8 +45,8 @@ describe(engine, () => {
         if (errors.length) throw new Error(`the page reported errors: ${errors.join('; ')}`);
     });
 
-    for (const name of ['pictures', 'faults', 'layout', 'keyboard', 'speedbar', 'smallscreens',
-        'exit', 'fromdisk', 'offline', 'languages']) {
+    for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
+        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages']) {
         require(`./cases/${name}`);
     }
 });

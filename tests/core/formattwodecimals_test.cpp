@@ -111,8 +111,9 @@ std::string CharconvTwoDecimals(double value) {
         }
     }
     while (digits.size() > 3 && digits[0] == '0') digits.erase(0, 1);
-    return (std::signbit(value) ? "-" : "") + digits.substr(0, digits.size() - 2) + "." +
-           digits.substr(digits.size() - 2);
+    std::string text = std::signbit(value) ? "-" : "";
+    text.append(digits, 0, digits.size() - 2).append(1, '.').append(digits, digits.size() - 2);
+    return text;
 }
 
 TEST(FormatTwoDecimals, MatchesTheCharconvExpansionOnRandomDoubles) {

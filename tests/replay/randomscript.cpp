@@ -28,10 +28,10 @@ class TRandom {
 std::string Decimal(TRandom& random, int maxExponent) {
     std::string text = random.Below(3) == 0 ? "-" : "";
     text += std::to_string(random.Below(1000));
-    if (random.Below(2)) text += "." + std::to_string(random.Below(100000));
+    if (random.Below(2)) text.append(1, '.').append(std::to_string(random.Below(100000)));
     if (maxExponent > 0 && random.Below(4) == 0) {
-        text +=
-            "e" + std::to_string(static_cast<int>(random.Below(2 * maxExponent + 1)) - maxExponent);
+        const int exponent = static_cast<int>(random.Below(2 * maxExponent + 1)) - maxExponent;
+        text.append(1, 'e').append(std::to_string(exponent));
     }
     return text;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The zip a teacher hands out holds the built site, every file byte for byte and nothing else,
 # inside one folder named after the version; packing the same site twice gives the same bytes.
-# Usage: site_zip.sh ZIPSITE_CMAKE SITE_FOLDER VERSION
+# Usage: site_zip.sh ZIPSITE_PY SITE_FOLDER VERSION
 set -euo pipefail
 zipsite=$1 site=$2 version=$3
 tmp=$(mktemp -d)
@@ -9,7 +9,9 @@ trap 'rm -rf "$tmp"' EXIT
 name=hyperboloid-web-$version
 for k in 1 2; do
     mkdir "$tmp/$k"
-    cmake -DSITE="$site" -DNAME="$name" -DOUTPUT="$tmp/$k/$name.zip" -P "$zipsite"
+    python3 "$zipsite" "$site" "$name" "$tmp/$k/$name.zip"
+    # A second apart, so that any time stamp taken from the packing would show.
+    [[ $k == 2 ]] || sleep 1.1
 done
 cmp "$tmp/1/$name.zip" "$tmp/2/$name.zip" || { echo "two packings differ"; exit 1; }
 mkdir "$tmp/unpacked"

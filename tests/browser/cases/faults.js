@@ -12,6 +12,8 @@ describe('faults', () => {
     let page;
     beforeEach(async () => {
         page = await session.openPage();
+        // The native replay of what the page did is the expected picture.
+        await page.recordActions();
     });
 
     // The dialog is open, titled, focused on OK, after the fault numbered `count`; its text.

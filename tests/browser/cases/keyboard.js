@@ -18,6 +18,8 @@ describe('keyboard', () => {
     let page;
     beforeEach(async () => {
         page = await session.openPage();
+        // The native replay of what the page did is the expected picture.
+        await page.recordActions();
     });
 
     it('tabs through the panel in the desktop order, and back', async () => {

@@ -6,25 +6,12 @@
 const assert = require('node:assert/strict');
 const { afterEach, beforeEach, describe, it } = require('node:test');
 
-const { replay } = require('../harness');
+const { PANEL_TABLE, replay } = require('../harness');
 const session = require('../session');
 
-// The desktop panel's controls: left, top, width and height in its client area.
-const LAYOUT = {
-    Start_Button: [241, 104, 46, 20], EditA1: [33, 26, 39, 21], EditA2: [78, 26, 40, 21],
-    StaticText1: [7, 26, 23, 20], StaticText4: [33, 7, 29, 20], EditA3: [124, 26, 39, 21],
-    EditB1: [33, 52, 39, 21], EditB2: [78, 52, 40, 21], EditB3: [124, 52, 39, 21],
-    StaticText3: [7, 52, 23, 20], StaticText10: [33, 78, 33, 20],
-    EditAlfa: [98, 98, 39, 21], EditBeta: [98, 124, 39, 21],
-    StaticText14: [195, 7, 39, 20], StaticText15: [169, 26, 20, 20],
-    StaticText16: [169, 52, 21, 20], EditX1: [195, 26, 40, 21], EditX2: [241, 26, 39, 21],
-    EditY1: [195, 52, 40, 21], EditY2: [241, 52, 39, 21], Exit_Button: [241, 130, 46, 20],
-    RadioRotX: [143, 91, 92, 14], RadioRotY: [143, 111, 92, 13],
-    RadioRotZ: [143, 130, 92, 14], Button1: [241, 78, 46, 20],
-    StaticText11: [7, 98, 75, 20], StaticText12: [7, 124, 86, 20],
-    TrackBar1: [289, 26, 32, 127], StaticText23: [287, 7, 45, 20],
-    StaticText24: [321, 31, 29, 20], StaticText25: [325, 128, 25, 20],
-};
+// The desktop panel's controls: left, top, width and height in its client area, from the panel
+// table.
+const LAYOUT = Object.fromEntries(PANEL_TABLE.controls.map((c) => [c.name, c.place]));
 
 describe('layout', () => {
     let page;

@@ -13,6 +13,8 @@ describe('pictures', () => {
     let page;
     beforeEach(async () => {
         page = await session.openPage();
+        // The native replay of what the page did is the expected picture.
+        await page.recordActions();
     });
 
     // Types each field (Tab out of a bound), presses Setting; returns the script of it.

@@ -1,5 +1,6 @@
 #include "draw3d.h"
 
+#include "scene.h"
 #include "surfaceimage.h"
 
 #include <QEvent>
@@ -33,7 +34,7 @@ TDraw3D::TDraw3D(QWidget* parent) : QWidget(parent, Qt::Window) {
     MemoryImage = new TSurfaceImage(Panel);
     MemoryImage->hide();
 
-    resize(500, 500);
+    resize(scene::kPictureSize, scene::kPictureSize);
     move(311, 91);
     Draw3D = this;
 }

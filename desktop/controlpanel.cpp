@@ -30,9 +30,8 @@ bool TimerTick = false;
 
 namespace {
 
-// The panel's client area at its smallest, which a usual frame leaves of 366 by 185; no control
-// reaches beyond it.
-constexpr QSize kClientFloor(358, 154);
+// The panel's client area at its smallest; no control reaches beyond it.
+constexpr QSize kClientFloor(scene::kPanelClientWidth, scene::kPanelClientHeight);
 
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -41,46 +40,94 @@ QFont PanelFont(int pixelHeight) {
     return font;
 }
 
-template <class TControl>
-TControl* Place(TControl* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-    return control;
+// The table's texts in the program's language, in the contexts the table marks them with.
+QString Caption(const char* text) {
+    return QCoreApplication::translate("ControlPanel", text);
 }
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, const char* text, int left, int top,
-                   int width) {
-    auto* edit = Place(new QLineEdit(QString::fromLatin1(text), parent), left, top, width, 21);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
+QString Spoken(const char* text) {
+    return QCoreApplication::translate("ControlPanelAccessible", text);
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
-                 int width) {
+QLabel* NewLabel(QWidget* parent, const scene::TPanelControl& control) {
     const QFont font = PanelFont(15);
+    const QString caption = Caption(control.text);
     // Where the face sets a caption wider than the original did, the label grows rightwards, as
     // far as the panel allows, so that the caption stays whole at the one size of every label.
-    const int captionWidth = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(caption));
-    width = std::clamp(captionWidth, width, std::max(width, kClientFloor.width() - left));
-    auto* label = Place(new QLabel(QString::fromLatin1(caption), parent), left, top, width, 20);
-    label->setObjectName(QString::fromLatin1(name));
+    const scene::TPanelPlace& place = control.place;
+    const int width = std::clamp(QFontMetrics(font).horizontalAdvance(caption), place.width,
+                                 std::max(place.width, kClientFloor.width() - place.left));
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(place.left, place.top, width, place.height);
     label->setFont(font);
     return label;
 }
 
-template <class TButton>
-TButton* NewButton(QWidget* parent, const char* name, const char* caption, int left, int top,
-                   int width, int height) {
-    auto* button =
-        Place(new TButton(QString::fromLatin1(caption), parent), left, top, width, height);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
+QSlider* NewTrackBar(QWidget* parent, const scene::TPanelControl& control) {
+    auto* bar = new QSlider(Qt::Vertical, parent);
+    bar->setRange(control.minimum, control.maximum);
+    bar->setValue(control.value);
+    bar->setTickPosition(QSlider::TicksRight);
+    bar->setTickInterval(1);
+    bar->setPageStep(1);
+    // The lowest position ("max") at the top; the up key moves the thumb up.
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(true);
+    return bar;
+}
+
+// The control as its row of the panel table describes it.
+QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case scene::TControlKind::Button:
+        widget = new QPushButton(Caption(control.text), parent);
+        break;
+    case scene::TControlKind::Edit: {
+        auto* edit = new QLineEdit(QString::fromUtf8(control.text), parent);
+        if (control.maxLength > 0) BoundNumberField(edit, control.maxLength);
+        widget = edit;
+        break;
+    }
+    case scene::TControlKind::Label:
+        widget = NewLabel(parent, control);
+        break;
+    case scene::TControlKind::Radio: {
+        auto* radio = new QRadioButton(Caption(control.text), parent);
+        radio->setChecked(control.value != 0);
+        widget = radio;
+        break;
+    }
+    case scene::TControlKind::TrackBar:
+        widget = NewTrackBar(parent, control);
+        break;
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+    if (control.kind != scene::TControlKind::Label) {
+        const scene::TPanelPlace& place = control.place;
+        widget->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    widget->setEnabled(control.enabled);
+    widget->setAccessibleName(Spoken(control.accessibleName));
+    widget->setAccessibleDescription(Spoken(control.accessibleDescription));
+    return widget;
+}
+
+// The control the table made under that name, of the class its member has.
+template <class TWidget> TWidget* Made(const QWidget* panel, const char* name) {
+    auto* widget =
+        panel->findChild<TWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (widget == nullptr) qFatal("The panel table makes no %s of its kind", name);
+    return widget;
 }
 
 } // namespace
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(QCoreApplication::translate("ControlPanel", "Control panel"));
+    setWindowTitle(Caption(scene::kPanelTitle));
+    setAccessibleName(Spoken(scene::kPanelAccessibleName));
+    setAccessibleDescription(Spoken(scene::kPanelAccessibleDescription));
     // Of the faces a Debian desktop offers, this one sets the captions closest to the widths the
     // original face gave them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -90,69 +137,53 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     move(8, 108);
     new TOuterSizeRule(this, QSize(366, 185), kClientFloor);
 
-    // In tab order.
-    Start_Button = NewButton<QPushButton>(this, "Start_Button", "Start", 241, 104, 46, 20);
-    EditA1 = NewEdit(this, "EditA1", "3", 33, 26, 39);
-    EditA2 = NewEdit(this, "EditA2", "-3", 78, 26, 40);
-    StaticText1 = NewLabel(this, "StaticText1", "A =", 7, 26, 23);
-    StaticText4 = NewLabel(this, "StaticText4", "Line", 33, 7, 29);
-    EditA3 = NewEdit(this, "EditA3", "-5", 124, 26, 39);
-    EditB1 = NewEdit(this, "EditB1", "3", 33, 52, 39);
-    EditB2 = NewEdit(this, "EditB2", "3", 78, 52, 40);
-    EditB3 = NewEdit(this, "EditB3", "5", 124, 52, 39);
-    StaticText3 = NewLabel(this, "StaticText3", "B =", 7, 52, 23);
-    StaticText10 = NewLabel(this, "StaticText10", "View", 33, 78, 33);
-    EditAlfa = NewEdit(this, "EditAlfa", "30", 98, 98, 39);
-    EditBeta = NewEdit(this, "EditBeta", "35", 98, 124, 39);
-    StaticText14 = NewLabel(this, "StaticText14", "Scale", 195, 7, 39);
-    StaticText15 = NewLabel(this, "StaticText15", "x =", 169, 26, 20);
-    StaticText16 = NewLabel(this, "StaticText16", "y =", 169, 52, 21);
-    EditX1 = NewEdit(this, "EditX1", "-7", 195, 26, 40);
-    EditX2 = NewEdit(this, "EditX2", "7", 241, 26, 39);
-    EditY1 = NewEdit(this, "EditY1", "-7", 195, 52, 40);
-    EditY2 = NewEdit(this, "EditY2", "7", 241, 52, 39);
-    EditY2->setEnabled(false); // computed from the other bounds
-    // EditY2 is left unbounded: it shows whatever Y2 comes to, and Setting reads it back.
-    for (QLineEdit* field : {EditA1, EditA2, EditA3, EditB1, EditB2, EditB3, EditAlfa, EditBeta,
-                             EditX1, EditX2, EditY1}) {
-        BoundNumberField(field);
+    // In the table's order, which is also the tab order of those the Tab key visits.
+    QWidget* previousStop = nullptr;
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        QWidget* widget = NewControl(this, control);
+        if (control.tab == scene::kNoTab) continue;
+        if (previousStop != nullptr) setTabOrder(previousStop, widget);
+        previousStop = widget;
     }
-    Exit_Button = NewButton<QPushButton>(this, "Exit_Button", "Exit", 241, 130, 46, 20);
-    RadioRotX = NewButton<QRadioButton>(this, "RadioRotX", "Rot. round x", 143, 91, 92, 14);
-    RadioRotY = NewButton<QRadioButton>(this, "RadioRotY", "Rot round y", 143, 111, 92, 13);
-    RadioRotZ = NewButton<QRadioButton>(this, "RadioRotZ", "Rot round z", 143, 130, 92, 14);
+    Start_Button = Made<QPushButton>(this, "Start_Button");
+    EditA1 = Made<QLineEdit>(this, "EditA1");
+    EditA2 = Made<QLineEdit>(this, "EditA2");
+    StaticText1 = Made<QLabel>(this, "StaticText1");
+    StaticText4 = Made<QLabel>(this, "StaticText4");
+    EditA3 = Made<QLineEdit>(this, "EditA3");
+    EditB1 = Made<QLineEdit>(this, "EditB1");
+    EditB2 = Made<QLineEdit>(this, "EditB2");
+    EditB3 = Made<QLineEdit>(this, "EditB3");
+    StaticText3 = Made<QLabel>(this, "StaticText3");
+    StaticText10 = Made<QLabel>(this, "StaticText10");
+    EditAlfa = Made<QLineEdit>(this, "EditAlfa");
+    EditBeta = Made<QLineEdit>(this, "EditBeta");
+    StaticText14 = Made<QLabel>(this, "StaticText14");
+    StaticText15 = Made<QLabel>(this, "StaticText15");
+    StaticText16 = Made<QLabel>(this, "StaticText16");
+    EditX1 = Made<QLineEdit>(this, "EditX1");
+    EditX2 = Made<QLineEdit>(this, "EditX2");
+    EditY1 = Made<QLineEdit>(this, "EditY1");
+    EditY2 = Made<QLineEdit>(this, "EditY2");
+    Exit_Button = Made<QPushButton>(this, "Exit_Button");
+    RadioRotX = Made<QRadioButton>(this, "RadioRotX");
+    RadioRotY = Made<QRadioButton>(this, "RadioRotY");
+    RadioRotZ = Made<QRadioButton>(this, "RadioRotZ");
+    Button1 = Made<QPushButton>(this, "Button1");
+    StaticText11 = Made<QLabel>(this, "StaticText11");
+    StaticText12 = Made<QLabel>(this, "StaticText12");
+    TrackBar1 = Made<QSlider>(this, "TrackBar1");
+    StaticText23 = Made<QLabel>(this, "StaticText23");
+    StaticText24 = Made<QLabel>(this, "StaticText24");
+    StaticText25 = Made<QLabel>(this, "StaticText25");
+
     // Of the group only the checked button is a tab stop; the others still take a click.
     for (QRadioButton* radio : {RadioRotX, RadioRotY, RadioRotZ}) {
-        radio->setFocusPolicy(Qt::ClickFocus);
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
         connect(radio, &QRadioButton::toggled, radio, [radio](bool checked) {
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
         });
     }
-    RadioRotZ->setChecked(true);
-    Button1 = NewButton<QPushButton>(this, "Button1", "Setting", 241, 78, 46, 20);
-    StaticText11 = NewLabel(this, "StaticText11", "Horiz. angle", 7, 98, 75);
-    StaticText12 = NewLabel(this, "StaticText12", "Vertical angle", 7, 124, 86);
-
-    TrackBar1 = Place(new QSlider(Qt::Vertical, this), 289, 26, 32, 127);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setRange(1, 10);
-    TrackBar1->setValue(1);
-    TrackBar1->setTickPosition(QSlider::TicksRight);
-    TrackBar1->setTickInterval(1);
-    TrackBar1->setPageStep(1);
-    // Position 1 ("max") at the top; the up key moves the thumb up.
-    TrackBar1->setInvertedAppearance(true);
-    TrackBar1->setInvertedControls(true);
-
-    StaticText23 = NewLabel(this, "StaticText23", "Speed", 287, 7, 45);
-    StaticText24 = NewLabel(this, "StaticText24", "max", 321, 31, 29);
-    StaticText25 = NewLabel(this, "StaticText25", "min", 325, 128, 25);
-
-    const QList<QWidget*> tabOrder = {Start_Button, EditA1,    EditA2,   EditA3,      EditB1,
-                                      EditB2,       EditB3,    EditAlfa, EditBeta,    EditX1,
-                                      EditX2,       EditY1,    EditY2,   Exit_Button, RadioRotX,
-                                      RadioRotY,    RadioRotZ, Button1,  TrackBar1};
-    for (qsizetype k = 1; k < tabOrder.size(); ++k) setTabOrder(tabOrder[k - 1], tabOrder[k]);
     Start_Button->setFocus();
 
     Timer1 = new QTimer(this);
@@ -205,9 +236,9 @@ void TControl_Panel::SetDraw3D(QObject*) {
     auto* view = new TDraw3D();
     view->show();
     view->setWindowTitle(QCoreApplication::translate("ViewWindow", "Rotational Hyperboloid"));
-    view->resize(500, view->height());
-    view->resize(view->width(), 500);
-    view->SetImageSize(500, 500);
+    view->resize(scene::kPictureSize, view->height());
+    view->resize(view->width(), scene::kPictureSize);
+    view->SetImageSize(scene::kPictureSize, scene::kPictureSize);
     view->move(view->x(), 110);
     view->move(380, view->y());
     view->setVisible(true);

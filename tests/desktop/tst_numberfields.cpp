@@ -71,7 +71,7 @@ class TestNumberFields : public QObject {
             PasteOver(field);
             QCOMPARE(field->text(), sevens.left(40));
         }
-        QCOMPARE(kNumberFieldLength, 40);
+        QCOMPARE(scene::kNumberFieldLength, 40);
     }
 
     void typingIntoAFullFieldDoesNothing() {

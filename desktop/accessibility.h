@@ -2,6 +2,6 @@
 // these say what each control holds or does.
 #pragma once
 
-// Describes every control of Control_Panel, both windows and the picture of Draw3D. Call once
-// both windows exist; the visible captions are left as they are.
+// Describes the view window, its frame and its picture; the control panel describes itself and its
+// controls from the panel table. Call once the view window exists.
 void DescribeForScreenReaders();

@@ -6,11 +6,9 @@
 
 class QLineEdit;
 
-// Characters a number field holds; a longer paste keeps its first ones, typing beyond it does
-// nothing.
-constexpr int kNumberFieldLength = 40;
-
 // Edits that undo can take back; after that many the field starts a fresh undo history.
 constexpr int kNumberFieldUndoEdits = 100;
 
-void BoundNumberField(QLineEdit* field);
+// Holds the field to maxLength characters (the panel table's bound): a longer paste keeps its first
+// ones, typing beyond them does nothing.
+void BoundNumberField(QLineEdit* field, int maxLength);

@@ -23,8 +23,8 @@ void DropUndoHistory(QLineEdit* field) {
 
 } // namespace
 
-void BoundNumberField(QLineEdit* field) {
-    field->setMaxLength(kNumberFieldLength);
+void BoundNumberField(QLineEdit* field, int maxLength) {
+    field->setMaxLength(maxLength);
     auto edits = std::make_shared<int>(0);
     QObject::connect(field, &QLineEdit::textEdited, field, [field, edits] {
         if (++*edits < kNumberFieldUndoEdits) return;

@@ -1,0 +1,261 @@
+// The control panel's 31 controls, written once for both editions: the desktop builds its widgets
+// from this table, and the web edition's page gets its panel (markup and stylesheet) generated
+// from it at build time. Row order is the order the controls are made in, which is also the
+// page's document order.
+//
+// Every text a user reads or hears is marked for Qt's lupdate: captions in the context
+// "ControlPanel" (they must fit their places), accessible names and descriptions in
+// "ControlPanelAccessible". An edit field's initial text is a number and is not translated.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// Qt's own marker where Qt is included; the same no-op here, where it is not.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace scene {
+
+enum class TControlKind { Button, Edit, Label, Radio, TrackBar };
+
+// Left, top, width and height in the panel's client pixels.
+struct TPanelPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Characters a typed number field holds: no number needs more than a few dozen, and a longer
+// paste keeps its first ones.
+inline constexpr int kNumberFieldLength = 40;
+
+// A control that the Tab key does not visit.
+inline constexpr int kNoTab = -1;
+
+struct TPanelControl {
+    const char* name; // the desktop's object name and the page's element id
+    TControlKind kind;
+    const char* text;                  // the caption, or an edit field's initial text
+    TPanelPlace place;                 // a label's place is its least: it grows to its caption
+    int tab;                           // place in the tab order from 0, or kNoTab
+    const char* accessibleName;        // what a screen reader calls it
+    const char* accessibleDescription; // and what it says about it
+    int maxLength = 0;                 // an edit field's bound; 0 where the program fills it
+    int minimum = 0, maximum = 0;      // the speed bar's range
+    int value = 0;                     // the speed bar's position; 1 for the checked radio button
+    bool enabled = true;
+};
+
+namespace panel {
+
+constexpr TPanelControl Button(const char* name, const char* caption, TPanelPlace place, int tab,
+                               const char* accessibleName, const char* description) {
+    return {name, TControlKind::Button, caption, place, tab, accessibleName, description};
+}
+
+// A field the user types a number into.
+constexpr TPanelControl Edit(const char* name, const char* text, TPanelPlace place, int tab,
+                             const char* accessibleName, const char* description) {
+    return {name, TControlKind::Edit, text,        place,
+            tab,  accessibleName,     description, kNumberFieldLength};
+}
+
+// A field only the program writes: disabled, and unbounded so that it shows every digit.
+constexpr TPanelControl ComputedEdit(const char* name, const char* text, TPanelPlace place, int tab,
+                                     const char* accessibleName, const char* description) {
+    TPanelControl control{name, TControlKind::Edit, text, place, tab, accessibleName, description};
+    control.enabled = false;
+    return control;
+}
+
+constexpr TPanelControl Label(const char* name, const char* caption, TPanelPlace place,
+                              const char* accessibleName, const char* description) {
+    return {name, TControlKind::Label, caption, place, kNoTab, accessibleName, description};
+}
+
+constexpr TPanelControl Radio(const char* name, const char* caption, TPanelPlace place, int tab,
+                              const char* accessibleName, const char* description,
+                              bool checked = false) {
+    TPanelControl control{name, TControlKind::Radio, caption,    place,
+                          tab,  accessibleName,      description};
+    control.value = checked ? 1 : 0;
+    return control;
+}
+
+constexpr TPanelControl TrackBar(const char* name, TPanelPlace place, int tab,
+                                 const char* accessibleName, const char* description, int minimum,
+                                 int maximum, int value) {
+    TPanelControl control{name, TControlKind::TrackBar, "",         place,
+                          tab,  accessibleName,         description};
+    control.minimum = minimum;
+    control.maximum = maximum;
+    control.value = value;
+    return control;
+}
+
+} // namespace panel
+
+// The panel window: its title, what a screen reader says of it, and its client area at its
+// smallest, which a usual frame leaves of 366 by 185 and no control reaches beyond.
+inline constexpr const char* kPanelTitle = QT_TRANSLATE_NOOP("ControlPanel", "Control panel");
+inline constexpr const char* kPanelAccessibleName =
+    QT_TRANSLATE_NOOP("ControlPanelAccessible", "Control panel");
+inline constexpr const char* kPanelAccessibleDescription =
+    QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                      "The segment's end points, the viewing angles, the world window, the axis "
+                      "of rotation and the speed");
+inline constexpr int kPanelClientWidth = 358;
+inline constexpr int kPanelClientHeight = 154;
+
+inline constexpr std::array kPanelControls = {
+    panel::Button("Start_Button", QT_TRANSLATE_NOOP("ControlPanel", "Start"), {241, 104, 46, 20}, 0,
+                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start"),
+                  QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                    "Turns the segment once about the chosen axis in 80 steps, "
+                                    "drawing every position over the picture")),
+    panel::Edit("EditA1", "3", {33, 26, 39, 21}, 1,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "A, x coordinate"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "x coordinate of the segment's first end point")),
+    panel::Edit("EditA2", "-3", {78, 26, 40, 21}, 2,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "A, y coordinate"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "y coordinate of the segment's first end point")),
+    panel::Label("StaticText1", QT_TRANSLATE_NOOP("ControlPanel", "A ="), {7, 26, 23, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Point A"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                   "The three fields to the right hold x, y and z of A")),
+    panel::Label(
+        "StaticText4", QT_TRANSLATE_NOOP("ControlPanel", "Line"), {33, 7, 29, 20},
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Line"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Heading of the segment's two end points")),
+    panel::Edit("EditA3", "-5", {124, 26, 39, 21}, 3,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "A, z coordinate"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "z coordinate of the segment's first end point")),
+    panel::Edit("EditB1", "3", {33, 52, 39, 21}, 4,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "B, x coordinate"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "x coordinate of the segment's second end point")),
+    panel::Edit("EditB2", "3", {78, 52, 40, 21}, 5,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "B, y coordinate"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "y coordinate of the segment's second end point")),
+    panel::Edit("EditB3", "5", {124, 52, 39, 21}, 6,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "B, z coordinate"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "z coordinate of the segment's second end point")),
+    panel::Label("StaticText3", QT_TRANSLATE_NOOP("ControlPanel", "B ="), {7, 52, 23, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Point B"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                   "The three fields to the right hold x, y and z of B")),
+    panel::Label("StaticText10", QT_TRANSLATE_NOOP("ControlPanel", "View"), {33, 78, 33, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "View"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Heading of the two viewing angles")),
+    panel::Edit("EditAlfa", "30", {98, 98, 39, 21}, 7,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "Horizontal viewing angle, degrees"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                  "Direction of view, turned from the x axis towards the y axis")),
+    panel::Edit(
+        "EditBeta", "35", {98, 124, 39, 21}, 8,
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Vertical viewing angle, degrees"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Height of the view above the x y plane")),
+    panel::Label(
+        "StaticText14", QT_TRANSLATE_NOOP("ControlPanel", "Scale"), {195, 7, 39, 20},
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Scale"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Heading of the bounds of the world window")),
+    panel::Label("StaticText15", QT_TRANSLATE_NOOP("ControlPanel", "x ="), {169, 26, 20, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "x bounds"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                   "The two fields to the right hold the x bounds")),
+    panel::Label("StaticText16", QT_TRANSLATE_NOOP("ControlPanel", "y ="), {169, 52, 21, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "y bounds"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                                   "The two fields to the right hold the y bounds")),
+    panel::Edit("EditX1", "-7", {195, 26, 40, 21}, 9,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "Lower x bound"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "x at the left edge of the picture")),
+    panel::Edit("EditX2", "7", {241, 26, 39, 21}, 10,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "Upper x bound"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "x at the right edge of the picture")),
+    panel::Edit("EditY1", "-7", {195, 52, 40, 21}, 11,
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "Lower y bound"),
+                QT_TRANSLATE_NOOP("ControlPanelAccessible", "y at the bottom edge of the picture")),
+    panel::ComputedEdit(
+        "EditY2", "7", {241, 52, 39, 21}, 12,
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Upper y bound, computed"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                          "y at the top edge of the picture; not editable, it follows from the "
+                          "other bounds and the picture's shape when you leave one of them")),
+    panel::Button("Exit_Button", QT_TRANSLATE_NOOP("ControlPanel", "Exit"), {241, 130, 46, 20}, 13,
+                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Exit"),
+                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Ends the program")),
+    panel::Radio("RadioRotX", QT_TRANSLATE_NOOP("ControlPanel", "Rot. round x"), {143, 91, 92, 14},
+                 14, QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the x axis"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start turns the segment about x")),
+    panel::Radio("RadioRotY", QT_TRANSLATE_NOOP("ControlPanel", "Rot round y"), {143, 111, 92, 13},
+                 15, QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the y axis"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start turns the segment about y")),
+    panel::Radio("RadioRotZ", QT_TRANSLATE_NOOP("ControlPanel", "Rot round z"), {143, 130, 92, 14},
+                 16, QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the z axis"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start turns the segment about z"),
+                 true),
+    panel::Button("Button1", QT_TRANSLATE_NOOP("ControlPanel", "Setting"), {241, 78, 46, 20}, 17,
+                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Setting"),
+                  QT_TRANSLATE_NOOP(
+                      "ControlPanelAccessible",
+                      "Reads the fields, clears the picture and draws the axes and the segment")),
+    panel::Label(
+        "StaticText11", QT_TRANSLATE_NOOP("ControlPanel", "Horiz. angle"), {7, 98, 75, 20},
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Horizontal angle"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Label of the horizontal viewing angle")),
+    panel::Label(
+        "StaticText12", QT_TRANSLATE_NOOP("ControlPanel", "Vertical angle"), {7, 124, 86, 20},
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Vertical angle"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Label of the vertical viewing angle")),
+    panel::TrackBar(
+        "TrackBar1", {289, 26, 32, 127}, 18,
+        QT_TRANSLATE_NOOP("ControlPanelAccessible", "Speed, 1 fastest, 10 slowest"),
+        QT_TRANSLATE_NOOP("ControlPanelAccessible",
+                          "Time between two steps of the turn: the position times 20 milliseconds"),
+        1, 10, 1),
+    panel::Label("StaticText23", QT_TRANSLATE_NOOP("ControlPanel", "Speed"), {287, 7, 45, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Speed"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Heading of the speed bar")),
+    panel::Label("StaticText24", QT_TRANSLATE_NOOP("ControlPanel", "max"), {321, 31, 29, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Fastest"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "The top end of the speed bar")),
+    panel::Label("StaticText25", QT_TRANSLATE_NOOP("ControlPanel", "min"), {325, 128, 25, 20},
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Slowest"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "The bottom end of the speed bar")),
+};
+
+// The row of the control with that name; a name not in the table does not compile where the
+// call is evaluated at compile time.
+constexpr const TPanelControl& PanelControl(std::string_view name) {
+    for (const TPanelControl& control : kPanelControls) {
+        if (name == control.name) return control;
+    }
+    throw "no control of that name";
+}
+
+// An edit field's initial text, at compile time.
+consteval const char* InitialText(std::string_view name) {
+    return PanelControl(name).text;
+}
+
+// The tab order visits the controls in row order, from 0 without a gap, so that the page's
+// document order is its tab order too.
+constexpr bool TabOrderFollowsRows() {
+    int next = 0;
+    for (const TPanelControl& control : kPanelControls) {
+        if (control.tab == kNoTab) continue;
+        if (control.tab != next) return false;
+        ++next;
+    }
+    return true;
+}
+static_assert(TabOrderFollowsRows());
+
+} // namespace scene

@@ -1,0 +1,12 @@
+// Over http(s) the browser fetches and compiles the program while the rest of the page arrives
+// (app.js takes it from here). Loaded before the style sheets, which would hold it back. A server
+// that does not send it as application/wasm, or a browser without streaming compilation, only
+// costs the compilation while it arrives.
+'use strict';
+
+if (location.protocol !== 'file:') {
+    window.hyperboloidProgram = (WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetch('hyperboloid.wasm'))
+        : Promise.reject(new Error('no streaming compilation'))).catch(() => fetch('hyperboloid.wasm')
+        .then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+}

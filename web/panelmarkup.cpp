@@ -1,0 +1,161 @@
+#include "panelmarkup.h"
+
+#include "paneltable.h"
+#include "scene.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace web {
+
+namespace {
+
+std::string Attribute(std::string_view name, std::string_view value) {
+    return std::string(" ") + std::string(name) + "=\"" + EscapeHtml(value) + '"';
+}
+
+// The accessible name where it is not the caption already, and the description.
+std::string Accessible(const scene::TPanelControl& control, std::string_view caption) {
+    std::string attributes;
+    if (caption != control.accessibleName) {
+        attributes += Attribute("aria-label", control.accessibleName);
+    }
+    return attributes + Attribute("aria-description", control.accessibleDescription);
+}
+
+std::string Markup(const scene::TPanelControl& control, int& radioIndex) {
+    const std::string id = Attribute("id", control.name);
+    switch (control.kind) {
+    case scene::TControlKind::Button:
+        return "<button type=\"button\"" + id + Accessible(control, control.text) + '>' +
+               EscapeHtml(control.text) + "</button>";
+    case scene::TControlKind::Edit: {
+        std::string edit = "<input type=\"text\"" + id + Attribute("value", control.text);
+        if (control.maxLength > 0)
+            edit += Attribute("maxlength", std::to_string(control.maxLength));
+        edit += Accessible(control, "");
+        if (!control.enabled) edit += " disabled";
+        return edit + '>';
+    }
+    case scene::TControlKind::Label:
+        // A note, so that it may carry a name and a description of its own.
+        return "<span class=\"static\"" + id + " role=\"note\"" + Accessible(control, "") + '>' +
+               EscapeHtml(control.text) + "</span>";
+    case scene::TControlKind::Radio: {
+        std::string radio = "<label class=\"radio\"" + Attribute("id", PlaceId(control.name)) +
+                            "><input type=\"radio\" name=\"axis\"" + id +
+                            Attribute("value", std::to_string(radioIndex++));
+        if (control.value != 0) radio += " checked";
+        return radio + Accessible(control, "") + '>' + EscapeHtml(control.text) + "</label>";
+    }
+    case scene::TControlKind::TrackBar:
+        return "<div" + id +
+               " class=\"trackbar\" role=\"slider\" tabindex=\"0\" aria-orientation=\"vertical\"" +
+               Attribute("aria-valuemin", std::to_string(control.minimum)) +
+               Attribute("aria-valuemax", std::to_string(control.maximum)) +
+               Attribute("aria-valuenow", std::to_string(control.value)) + Accessible(control, "") +
+               "><span class=\"thumb\"></span></div>";
+    }
+    return {};
+}
+
+std::string Pixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+} // namespace
+
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string PlaceId(std::string_view name) {
+    constexpr std::string_view kRadio = "Radio";
+    if (name.starts_with(kRadio)) return "Label" + std::string(name.substr(kRadio.size()));
+    return std::string(name);
+}
+
+std::string PanelMarkup() {
+    std::string markup;
+    int radioIndex = 0;
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        markup += Markup(control, radioIndex) + '\n';
+    }
+    return markup;
+}
+
+std::string PanelStyle() {
+    std::string style =
+        "/* Written from the panel table at build time. */\n:root { --panel-width: " +
+        Pixels(scene::kPanelClientWidth) +
+        "; --panel-height: " + Pixels(scene::kPanelClientHeight) +
+        "; --picture-size: " + Pixels(scene::kPictureSize) + "; }\n";
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        const scene::TPanelPlace& place = control.place;
+        style += '#' + PlaceId(control.name) + " { --x: " + Pixels(place.left) +
+                 "; --y: " + Pixels(place.top) + "; --w: " + Pixels(place.width) +
+                 "; --h: " + Pixels(place.height) + "; }\n";
+    }
+    return style;
+}
+
+bool FillPage(std::string_view page, std::string& filled, std::string& error) {
+    const std::pair<std::string_view, std::string> markers[] = {
+        {"PANEL_TITLE", EscapeHtml(scene::kPanelTitle)},
+        {"PANEL_DESCRIPTION", EscapeHtml(scene::kPanelAccessibleDescription)},
+        {"PANEL_CONTROLS", PanelMarkup()},
+        {"PICTURE_SIZE", std::to_string(scene::kPictureSize)},
+    };
+    filled.clear();
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t open = page.find('@', at);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = page.find('@', open + 1);
+        std::string_view name = close == std::string_view::npos
+                                    ? std::string_view{}
+                                    : page.substr(open + 1, close - open - 1);
+        const bool isMarker =
+            !name.empty() &&
+            name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") == std::string_view::npos;
+        if (!isMarker) { // an @ that is no marker, as in an address
+            filled += page.substr(at, open + 1 - at);
+            at = open + 1;
+            continue;
+        }
+        const auto* known = std::find_if(std::begin(markers), std::end(markers),
+                                         [name](const auto& m) { return m.first == name; });
+        if (known == std::end(markers)) {
+            error = "unknown marker @" + std::string(name) + "@";
+            return false;
+        }
+        filled += page.substr(at, open - at);
+        filled += known->second;
+        at = close + 1;
+    }
+    filled += page.substr(at);
+    return true;
+}
+
+} // namespace web
