@@ -110,7 +110,7 @@ page %1(1) lists them.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Rot. round x</source>

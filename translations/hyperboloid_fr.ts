@@ -126,7 +126,7 @@ page %1(1) lists them.</source>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Appliquer</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Horiz. angle</source>
@@ -353,7 +353,7 @@ page %1(1) lists them.</source>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Appliquer</translation>
+        <translation>Valider</translation>
     </message>
     <message>
         <source>Reads the fields, clears the picture and draws the axes and the segment</source>

@@ -1,5 +1,6 @@
 // The page in the user's language: the catalogue of the first language the user wants that one
-// serves, the address's `lang` parameter before the browser's languages. The catalogues are the
+// serves, the address's `lang` parameter (in its fragment, where a shared link carries it, or in
+// its query) before the browser's languages. The catalogues are the
 // desktop's (translations/*.ts), converted by the build into lang/TAG.js, each a call of
 // hyperboloidCatalogue. Without a catalogue, or where one fails to load, the page stays English.
 // Loaded in the page's head, so that a page about to be translated is not first shown in English.
@@ -59,8 +60,37 @@ function writesDecimalComma(tag) {
     }
 }
 
+// The language the address asks for: `lang` in its fragment (#A=3,-3,-5&lang=de, as a shared link
+// carries the page's settings), else in its query (?lang=de); null where it names none.
+function askedLanguage(address) {
+    const fromFragment = new URLSearchParams(address.hash.replace(/^#/, '')).get('lang');
+    return fromFragment || new URLSearchParams(address.search).get('lang');
+}
+
+// The panel's texts, which the build writes into the page in English from the panel table: each
+// looked up by that English text in the table's contexts, captions in "ControlPanel", what a
+// screen reader says in "ControlPanelAccessible". A control named by its caption in English gets
+// a name of its own where the two differ in the language.
+function translatePanel(translate) {
+    const spoken = (text) => translate('ControlPanelAccessible', text);
+    const part = document.getElementById('PanelPart');
+    part.setAttribute('aria-description', spoken(part.getAttribute('aria-description')));
+    for (const control of document.querySelectorAll('#Control_Panel [aria-description]')) {
+        control.setAttribute('aria-description', spoken(control.getAttribute('aria-description')));
+        // A radio button's caption is the text of the label around it.
+        const holder = control.type === 'radio' ? control.parentElement : control;
+        const caption = [...holder.childNodes].find((node) => node.nodeType === Node.TEXT_NODE);
+        const named = control.hasAttribute('aria-label');
+        const name = named ? control.getAttribute('aria-label') : caption && caption.data;
+        if (caption) caption.data = translate('ControlPanel', caption.data);
+        if (name && (named || spoken(name) !== caption.data)) {
+            control.setAttribute('aria-label', spoken(name));
+        }
+    }
+}
+
 const translation = (function () {
-    const asked = new URLSearchParams(location.search).get('lang');
+    const asked = askedLanguage(location);
     const wanted = asked ? [asked] : Array.from(navigator.languages || [navigator.language]);
     const name = catalogueFor(wanted, CATALOGUES);
     const tag = name ? name.replace(/_/g, '-') : 'en';
@@ -96,6 +126,7 @@ const translation = (function () {
             if (where === 'text') element.textContent = translated;
             else element.setAttribute(where, translated);
         }
+        translatePanel(translate);
     }
 
     const domReady = new Promise((resolve) => {

@@ -7,6 +7,7 @@
 #include "decimalhint.h"
 #include "pictureformats.h"
 #include "translations.h"
+#include "uselanguage.h"
 
 #include <QAction>
 #include <QLocale>
@@ -17,16 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-const QString kCatalogues = QStringLiteral(HYPERBOLOID_CATALOGUES);
-
-// Settles the language as the program's start does.
-void UseLanguage(const QString& language) {
-    const TCommandLine line = ReadCommandLine(
-        {QStringLiteral("hyperboloid"), QStringLiteral("--lang"), language}, kCatalogues);
-    QVERIFY2(!line.exitCode.has_value(), qPrintable(line.error));
-    TTranslations::Install();
-}
 
 // What the user reads in the picture window's menu, in its order.
 QStringList MenuTexts() {

@@ -1,7 +1,8 @@
 // The page in each of the program's languages: chosen as the desktop chooses (the cases in
-// tests/support/languagechoices.json), by the address's `lang` or else the browser's languages;
-// its own texts, the fault dialog's, and the decimal comma's hint; English where there is no
-// catalogue, also one that fails to load.
+// tests/support/languagechoices.json), by the address's `lang` (in its fragment or its query) or
+// else the browser's languages; its own texts, its panel's, the fault dialog's, and the decimal
+// comma's hint; every caption within its place; English where there is no catalogue, also one
+// that fails to load.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -11,7 +12,10 @@ const path = require('node:path');
 const { after, before, beforeEach, describe, it } = require('node:test');
 
 const choices = require('../../support/languagechoices.json');
-const { assertCanvasShows, equalBoundsFault, serve } = require('../harness');
+const {
+    PANEL_TABLE, SITE, assertCanvasShows, equalBoundsFault, serve,
+} = require('../harness');
+const { readPanel } = require('../readpanel');
 const session = require('../session');
 
 // What the page shows in each language: its title (the picture window's), the panel's heading,
@@ -47,6 +51,77 @@ const LANGUAGES = {
     'zh-CN': ['旋转双曲面', '控制面板', '程序已结束。请重新加载页面以再次启动。', '确定',
         '浮点运算除以零。'],
 };
+
+// A few of the panel's texts as a teacher of each language reads them: the Setting button, the
+// first radio button, the horizontal angle's label and the lower x bound's accessible name.
+const PANEL_TEXTS = {
+    en: ['Setting', 'Rot. round x', 'Horiz. angle', 'Lower x bound'],
+    de: ['Setzen', 'Drehung um x', 'Horiz. Winkel', 'Untere x-Grenze'],
+    fr: ['Valider', 'Rot. autour de x', 'Angle horiz.', 'Borne inférieure de x'],
+    es: ['Aplicar', 'Girar sobre x', 'Ángulo horiz.', 'Límite inferior de x'],
+    'pt-BR': ['Aplicar', 'Girar no eixo x', 'Ângulo horiz.', 'Limite inferior de x'],
+    it: ['Applica', 'Rot. attorno a x', 'Angolo orizz.', 'Limite inferiore di x'],
+    pl: ['Ustaw', 'Obrót wokół x', 'Kąt poziomy', 'Dolna granica x'],
+    ru: ['Задать', 'Вращ. вокруг x', 'Гориз. угол', 'Нижняя граница по x'],
+    uk: ['Задати', 'Навколо осі x', 'Гориз. кут', 'Нижня межа за x'],
+    'zh-CN': ['设置', '绕 x 轴旋转', '水平角', 'x 的下界'],
+};
+
+// The page's catalogue of a language as the build converted it (lang/TAG.js); for English, the
+// panel table's own texts.
+function panelCatalogue(tag) {
+    if (tag === 'en') return { caption: (text) => text, spoken: (text) => text };
+    const script = fs.readFileSync(path.join(session.site, 'lang', `${tag}.js`), 'utf8');
+    const texts = JSON.parse(script.slice(script.indexOf('{'), script.lastIndexOf('}') + 1));
+    return {
+        caption: (text) => texts.ControlPanel[text],
+        spoken: (text) => texts.ControlPanelAccessible[text],
+    };
+}
+
+// Every control's caption, accessible name and description, and the panel's description, as
+// the language's catalogue has them.
+async function assertPanelIn(page, tag) {
+    const { caption, spoken } = panelCatalogue(tag);
+    const shown = Object.fromEntries((await page.evaluate(readPanel)).map((c) => [c.name, c]));
+    if (PANEL_TEXTS[tag]) {
+        assert.deepEqual([shown.Button1.text, shown.RadioRotX.text, shown.StaticText11.text,
+            shown.EditX1.accessibleName], PANEL_TEXTS[tag]);
+    }
+    for (const row of PANEL_TABLE.controls) {
+        // A field's initial text is a number, the same in every language.
+        const text = ['edit', 'trackbar'].includes(row.kind) ? row.text : caption(row.text);
+        const { accessibleName, accessibleDescription } = shown[row.name];
+        assert.deepEqual([shown[row.name].text, accessibleName, accessibleDescription],
+            [text, spoken(row.accessibleName), spoken(row.accessibleDescription)], row.name);
+    }
+    assert.equal(await page.evaluate(() =>
+        document.getElementById('PanelPart').getAttribute('aria-description')),
+    spoken(PANEL_TABLE.accessibleDescription));
+}
+
+// Each caption measured in the page, in the face and size the page shows it: a button's within
+// its content box, a radio button's within its label, a label's up to its neighbour or the
+// panel's edge (the table's caption room) and not cut.
+function measureCaptions(rows) {
+    return rows.map(({ name, kind, captionRoom }) => {
+        const control = document.getElementById(name);
+        const holder = kind === 'radio' ? control.parentElement : control;
+        const text = [...holder.childNodes].find((node) => node.nodeType === Node.TEXT_NODE);
+        const range = document.createRange();
+        range.selectNodeContents(text);
+        const caption = range.getBoundingClientRect();
+        const box = holder.getBoundingClientRect();
+        const style = getComputedStyle(holder);
+        const inside = holder.clientWidth - parseFloat(style.paddingLeft) -
+            parseFloat(style.paddingRight);
+        const fits = kind === 'button' ? caption.width <= inside
+            : kind === 'radio' ? caption.right <= box.right
+                : caption.right <= box.left + captionRoom &&
+                    holder.scrollWidth <= holder.clientWidth;
+        return { name, caption: text.data, width: caption.width, fits };
+    });
+}
 
 function withLang(url, lang) {
     return lang ? `${url}?lang=${encodeURIComponent(lang)}` : url;
@@ -85,6 +160,45 @@ describe('languages', () => {
             assert.equal(await equalBoundsFault(page), fault);
         });
     }
+
+    const CAPTIONED = PANEL_TABLE.controls
+        .filter((c) => ['button', 'label', 'radio'].includes(c.kind))
+        .map(({ name, kind, captionRoom }) => ({ name, kind, captionRoom }));
+    // English and every language the site has a catalogue for, also one added later.
+    const siteLanguages = fs.readdirSync(path.join(SITE, 'lang'))
+        .filter((file) => file.endsWith('.js')).map((file) => file.slice(0, -3));
+    for (const tag of ['en', ...siteLanguages]) {
+        it(`shows the panel in ${tag}, every caption in its place`, async () => {
+            const page = await session.openPage(withLang(session.url, tag === 'en' ? '' : tag));
+            await assertPanelIn(page, tag);
+            for (const measured of await page.evaluate(measureCaptions, CAPTIONED)) {
+                const { name, caption, width, fits } = measured;
+                assert.ok(fits, `${name} "${caption}" is ${width} wide`);
+            }
+        });
+    }
+
+    // A shared link carries the page's settings in the fragment, its language among them.
+    describe('the address\'s fragment', () => {
+        const CASES = [
+            ['#A=3,-3,-5&lang=de', 'de'],
+            ['#lang=pt_BR', 'pt-BR'],
+            ['?lang=fr#A=3,-3,-5&lang=uk', 'uk'], // the link's choice before the query's
+            ['?lang=fr#A=3,-3,-5', 'fr'],
+            ['#A=3,-3,-5&lang=xx', 'en'], // a language there is no catalogue for
+        ];
+        for (const [address, tag] of CASES) {
+            it(`index.html${address} is in ${tag}`, async () => {
+                // Away first: a new fragment alone would not load the page again.
+                await session.page.goto('about:blank');
+                const page = await session.openPage(session.url + address);
+                const { lang, title } = await shown(page);
+                assert.deepEqual([lang, title], [tag, LANGUAGES[tag][0]]);
+                const [start] = await page.evaluate(readPanel);
+                assert.equal(start.text, panelCatalogue(tag).caption('Start'));
+            });
+        }
+    });
 
     it('takes the underscore form of a language as the desktop writes it', async () => {
         const page = await session.openPage(withLang(session.url, 'pt_BR'));
@@ -174,6 +288,7 @@ describe('languages', () => {
             const page = await session.openPage(withLang(`${server.url}index.html`, 'de'));
             assert.equal((await shown(page)).title, LANGUAGES.en[0]);
             assert.equal((await shown(page)).lang, 'en');
+            await assertPanelIn(page, 'en');
             assert.equal(await equalBoundsFault(page), LANGUAGES.en[4]);
             for (const error of await page.takeErrors()) assert.match(error, /404|de\.js/);
         });
