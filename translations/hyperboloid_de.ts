@@ -157,7 +157,7 @@ page %1(1) lists them.</source>
     </message>
     <message>
         <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
-        <translation>Die Endpunkte der Strecke, die Blickwinkel, das Weltfenster, die Drehachse und das Tempo</translation>
+        <translation>Die Endpunkte der Strecke, die Blickwinkel, der Bildausschnitt, die Drehachse und das Tempo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -269,7 +269,7 @@ page %1(1) lists them.</source>
     </message>
     <message>
         <source>Heading of the bounds of the world window</source>
-        <translation>Überschrift der Grenzen des Weltfensters</translation>
+        <translation>Überschrift der Grenzen des Bildausschnitts</translation>
     </message>
     <message>
         <source>x bounds</source>
