@@ -1,9 +1,15 @@
 #include "commandline.h"
 
+#include "language.h"
 #include "programidentity.h"
+#include "translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,16 +22,32 @@ const char* const kQtOptionsWithValue[] = {
 };
 const char* const kQtSwitches[] = {"reverse", "widgetcount"};
 
+// Help lines are kept within the width of a usual terminal.
+constexpr qsizetype kHelpWidth = 79;
+
 QString Name() {
     return QString::fromLatin1(kCommandName);
 }
 
 QString Mistake(const QString& message) {
-    return QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(Name(), message);
+    return QStringLiteral("%1: %2\n").arg(Name(), message) +
+           TTranslations::translate("CommandLine", "Try '%1 --help' for more information.")
+               .arg(Name()) +
+           QLatin1Char('\n');
 }
 
-// The parser's sentences ("Missing value after '-platform'.") as the clauses our messages use.
+// The parser's sentences ("Missing value after '-platform'.") as the clauses our messages use,
+// in the program's language.
 QString AsClause(QString sentence) {
+    static const QRegularExpression valueAfter(
+        QStringLiteral("^(Missing|Unexpected) value after '(.*)'\\.$"));
+    const QRegularExpressionMatch match = valueAfter.match(sentence);
+    if (match.hasMatch()) {
+        return (match.captured(1) == QLatin1String("Missing")
+                    ? TTranslations::translate("CommandLine", "missing value after '%1'")
+                    : TTranslations::translate("CommandLine", "unexpected value after '%1'"))
+            .arg(match.captured(2));
+    }
     if (sentence.endsWith(QLatin1Char('.'))) sentence.chop(1);
     if (sentence.size() > 1 && sentence[1].isLower()) sentence[0] = sentence[0].toLower();
     return sentence;
@@ -42,35 +64,87 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return QLatin1Char('-') + name;
 }
 
-QString HelpText(const QCommandLineParser& parser) {
-    // The parser names the program after argv[0] only once an application object exists.
-    QString text = parser.helpText();
-    text.replace(0, text.indexOf(QLatin1Char('\n')),
-                 QStringLiteral("Usage: %1 [options]").arg(Name()));
-    text +=
-        QStringLiteral(
-            "\nQt's common options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
-            "are passed on to Qt, also with two dashes and as --platform=NAME; the manual\n"
-            "page %1(1) lists them.\n")
-            .arg(Name());
+// `text` broken into lines of at most kHelpWidth characters between words.
+QString Wrapped(const QString& text) {
+    QString result, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > kHelpWidth) {
+            result += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return result + line + QLatin1Char('\n');
+}
+
+// Each catalogue's name with its language's own name, which the catalogue itself gives:
+// "de (Deutsch)"; `blank` between the words of an entry.
+QString LanguageList(const QStringList& catalogues, const QString& folder,
+                     QChar blank = QLatin1Char(' ')) {
+    QStringList named{QStringLiteral("en (English)")};
+    for (const QString& name : catalogues) {
+        named << QStringLiteral("%1 (%2)").arg(name, TTranslations::LanguageName(name, folder));
+    }
+    std::sort(named.begin(), named.end());
+    for (QString& entry : named) entry.replace(QLatin1Char(' '), blank);
+    return named.join(QStringLiteral(", "));
+}
+
+// The help in the program's language; the parser's own would be in English, as its texts are
+// translated only once an application object exists.
+QString HelpText(const QStringList& catalogues, const QString& folder) {
+    const std::pair<QString, QString> options[] = {
+        {QStringLiteral("-h, --help"),
+         TTranslations::translate("CommandLine", "Show this help and exit.")},
+        {QStringLiteral("-v, --version"),
+         TTranslations::translate("CommandLine", "Show the version and exit.")},
+        {QStringLiteral("--lang <%1>").arg(TTranslations::translate("CommandLine", "language")),
+         TTranslations::translate("CommandLine", "Show the program in this language.")},
+    };
+    qsizetype width = 0;
+    for (const auto& option : options) width = std::max(width, option.first.size());
+    QString text =
+        TTranslations::translate("CommandLine", "Usage: %1 [options]").arg(Name()) +
+        QLatin1Char('\n') +
+        TTranslations::translate(
+            "CommandLine", "Shows how a rotational hyperboloid arises as the surface swept by a\n"
+                           "straight line segment turning about a coordinate axis.") +
+        QStringLiteral("\n\n") + TTranslations::translate("CommandLine", "Options:") +
+        QLatin1Char('\n');
+    for (const auto& [names, description] : options) {
+        text +=
+            QStringLiteral("  ") + names.leftJustified(width + 2) + description + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n') +
+            // Unbreakable blanks keep each entry on one line.
+            Wrapped(TTranslations::translate("CommandLine", "Languages: %1.")
+                        .arg(LanguageList(catalogues, folder, QChar(0x00a0)))) +
+            QLatin1Char('\n') +
+            TTranslations::translate(
+                "CommandLine",
+                "Qt's common options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
+                "are passed on to Qt, also with two dashes and as --platform=NAME; the manual\n"
+                "page %1(1) lists them.")
+                .arg(Name()) +
+            QLatin1Char('\n');
     return text;
 }
 
 } // namespace
 
-TCommandLine ReadCommandLine(const QStringList& arguments) {
+TCommandLine ReadCommandLine(const QStringList& arguments, const QString& catalogues) {
+    // The desktop's language first: it tells of a mistake in the command line, --lang's too.
+    const QStringList available = TTranslations::Catalogues(catalogues);
+    TTranslations::Load(CatalogueFor(QLocale::system().uiLanguages(), available), catalogues);
+
     QCommandLineParser parser;
     // Qt's options have one dash and whole words (-platform); so may ours (-help).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Shows how a rotational hyperboloid arises as the surface swept by a\n"
-                       "straight line segment turning about a coordinate axis."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
+    // Described in HelpText, in the language the command line settles.
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
+    for (const QCommandLineOption& option : {help, version, lang}) parser.addOption(option);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -83,17 +157,33 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     }
 
     TCommandLine result;
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    // The language asked for speaks from here on, also of the mistakes that follow it.
+    const QString asked = parser.value(lang);
+    if (parser.isSet(lang) && (parsed || !asked.isEmpty())) {
+        const QString catalogue = CatalogueFor({asked}, available);
+        if (catalogue.isEmpty() && QLocale(asked).language() != QLocale::English) {
+            result.error =
+                Mistake(TTranslations::translate("CommandLine", "no translation into '%1'; the "
+                                                                "languages are: %2")
+                            .arg(asked, LanguageList(available, catalogues)));
+            result.exitCode = 2;
+            return result;
+        }
+        TTranslations::Load(catalogue, catalogues);
+        QLocale::setDefault(QLocale(asked));
+    }
+    if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
-        result.error = Mistake(
-            unknown.isEmpty()
-                ? AsClause(parser.errorText())
-                : QStringLiteral("unknown option '%1'").arg(AsTyped(arguments, unknown.first())));
+        result.error = Mistake(unknown.isEmpty()
+                                   ? AsClause(parser.errorText())
+                                   : TTranslations::translate("CommandLine", "unknown option '%1'")
+                                         .arg(AsTyped(arguments, unknown.first())));
         result.exitCode = 2;
         return result;
     }
     if (parser.isSet(help)) {
-        result.output = HelpText(parser);
+        result.output = HelpText(available, catalogues);
         result.exitCode = 0;
         return result;
     }
@@ -103,7 +193,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.error = Mistake(QStringLiteral("unexpected argument '%1'")
+        result.error = Mistake(TTranslations::translate("CommandLine", "unexpected argument '%1'")
                                    .arg(parser.positionalArguments().constFirst()));
         result.exitCode = 2;
         return result;

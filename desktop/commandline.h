@@ -22,4 +22,9 @@ struct TCommandLine {
 
 // Every message names the program first, in the style of the other start-up messages:
 // "hyperboloid: unknown option '--frobnicate'".
-TCommandLine ReadCommandLine(const QStringList& arguments);
+//
+// The program's language is settled here, so that these answers are already in it: the one
+// --lang names, or else the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), of the catalogues
+// in `catalogues`; TTranslations holds it, and --lang also makes it Qt's default locale. A
+// desktop language without a catalogue is English; a --lang without one is a mistake.
+TCommandLine ReadCommandLine(const QStringList& arguments, const QString& catalogues);

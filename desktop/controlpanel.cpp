@@ -40,13 +40,18 @@ QFont PanelFont(int pixelHeight) {
     return font;
 }
 
-QString Text(const char* text) {
-    return QString::fromUtf8(text);
+// The table's texts in the program's language, in the contexts the table marks them with.
+QString Caption(const char* text) {
+    return QCoreApplication::translate("ControlPanel", text);
+}
+
+QString Spoken(const char* text) {
+    return QCoreApplication::translate("ControlPanelAccessible", text);
 }
 
 QLabel* NewLabel(QWidget* parent, const scene::TPanelControl& control) {
     const QFont font = PanelFont(15);
-    const QString caption = Text(control.text);
+    const QString caption = Caption(control.text);
     // Where the face sets a caption wider than the original did, the label grows rightwards, as
     // far as the panel allows, so that the caption stays whole at the one size of every label.
     const scene::TPanelPlace& place = control.place;
@@ -76,10 +81,10 @@ QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
     QWidget* widget = nullptr;
     switch (control.kind) {
     case scene::TControlKind::Button:
-        widget = new QPushButton(Text(control.text), parent);
+        widget = new QPushButton(Caption(control.text), parent);
         break;
     case scene::TControlKind::Edit: {
-        auto* edit = new QLineEdit(Text(control.text), parent);
+        auto* edit = new QLineEdit(QString::fromUtf8(control.text), parent);
         if (control.maxLength > 0) BoundNumberField(edit, control.maxLength);
         widget = edit;
         break;
@@ -88,7 +93,7 @@ QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
         widget = NewLabel(parent, control);
         break;
     case scene::TControlKind::Radio: {
-        auto* radio = new QRadioButton(Text(control.text), parent);
+        auto* radio = new QRadioButton(Caption(control.text), parent);
         radio->setChecked(control.value != 0);
         widget = radio;
         break;
@@ -103,8 +108,8 @@ QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
         widget->setGeometry(place.left, place.top, place.width, place.height);
     }
     widget->setEnabled(control.enabled);
-    widget->setAccessibleName(Text(control.accessibleName));
-    widget->setAccessibleDescription(Text(control.accessibleDescription));
+    widget->setAccessibleName(Spoken(control.accessibleName));
+    widget->setAccessibleDescription(Spoken(control.accessibleDescription));
     return widget;
 }
 
@@ -120,9 +125,9 @@ template <class TWidget> TWidget* Made(const QWidget* panel, const char* name) {
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
-    setWindowTitle(Text(scene::kPanelTitle));
-    setAccessibleName(Text(scene::kPanelAccessibleName));
-    setAccessibleDescription(Text(scene::kPanelAccessibleDescription));
+    setWindowTitle(Caption(scene::kPanelTitle));
+    setAccessibleName(Spoken(scene::kPanelAccessibleName));
+    setAccessibleDescription(Spoken(scene::kPanelAccessibleDescription));
     // Of the faces a Debian desktop offers, this one sets the captions closest to the widths the
     // original face gave them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -230,7 +235,7 @@ bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
 void TControl_Panel::SetDraw3D(QObject*) {
     auto* view = new TDraw3D();
     view->show();
-    view->setWindowTitle(QStringLiteral("Rotational Hyperboloid"));
+    view->setWindowTitle(QCoreApplication::translate("ViewWindow", "Rotational Hyperboloid"));
     view->resize(scene::kPictureSize, view->height());
     view->resize(view->width(), scene::kPictureSize);
     view->SetImageSize(scene::kPictureSize, scene::kPictureSize);

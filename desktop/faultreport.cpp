@@ -7,9 +7,17 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <string>
 #include <utility>
 
 namespace {
+
+// The core's fault messages with their full stops, for lupdate.
+[[maybe_unused]] const char* const kFaultMessages[] = {
+    QT_TRANSLATE_NOOP("Fault", "Floating point division by zero."),
+    QT_TRANSLATE_NOOP("Fault", "Invalid floating point operation."),
+    QT_TRANSLATE_NOOP("Fault", "Floating point overflow."),
+};
 
 TFaultSink& Sink() {
     static TFaultSink sink = ShowErrorBox;
@@ -40,6 +48,7 @@ void RunHandler(const std::function<void()>& body) {
     try {
         body();
     } catch (const EFloatFault& fault) {
-        Sink()(QString::fromLatin1(fault.what()) + QLatin1Char('.'));
+        // Looked up by the core's own words, as the web edition does.
+        Sink()(QCoreApplication::translate("Fault", (std::string(fault.what()) + '.').c_str()));
     }
 }

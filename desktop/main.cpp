@@ -3,6 +3,7 @@
 #include "programidentity.h"
 #include "startup.h"
 #include "startupmessages.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -12,7 +13,7 @@
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
-    const TCommandLine commandLine = ReadCommandLine(arguments);
+    const TCommandLine commandLine = ReadCommandLine(arguments, TTranslations::Folder());
     std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
     std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
     if (commandLine.exitCode) return *commandLine.exitCode;
@@ -36,6 +37,8 @@ int main(int argc, char* argv[]) {
     HoldStartupMessages(commandLine.display);
     QApplication application(qtArgc, qtArgv.data());
     ReleaseStartupMessages();
+    // The language the command line settled, for the windows' texts and Qt's own.
+    TTranslations::Install();
     QApplication::setWindowIcon(ProgramIcon());
     // Only the view window's close ends the program; the control panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);

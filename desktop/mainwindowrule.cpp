@@ -15,7 +15,8 @@ TMainWindowRule::TMainWindowRule(QWidget* mainWindow)
 void TMainWindowRule::Closed() {
     if (!RequestEnd()) return;
     // The end waits for the runs or an error box, possibly minutes at the slowest pace: say so.
-    mainWindow_->setWindowTitle(mainWindow_->windowTitle() + QStringLiteral(" (closing)"));
+    mainWindow_->setWindowTitle(
+        QCoreApplication::translate("ViewWindow", "%1 (closing)").arg(mainWindow_->windowTitle()));
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->windowType() == Qt::Window) window->setCursor(Qt::BusyCursor);
     }

@@ -4,6 +4,7 @@
 #include "faultreport.h"
 #include "pictureformats.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -14,7 +15,8 @@ namespace {
 
 void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
                     std::function<void(const QString& path)> chosen) {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Save picture as"));
+    auto* dialog =
+        new QFileDialog(parent, QCoreApplication::translate("PictureMenu", "Save picture as"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     const QStringList filters = PictureNameFilters();

@@ -1,5 +1,6 @@
 #include "pictureformats.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -54,8 +55,9 @@ QStringList PictureNameFilters() {
     for (const TFormat& format : WritableFormats()) {
         QStringList patterns;
         for (const QString& ending : format.endings) patterns << QStringLiteral("*.") + ending;
-        filters
-            << QStringLiteral("%1 image (%2)").arg(format.name, patterns.join(QLatin1Char(' ')));
+        // The patterns stay in parentheses in every language: the dialog reads them there.
+        filters << QCoreApplication::translate("PictureMenu", "%1 image (%2)")
+                       .arg(format.name, patterns.join(QLatin1Char(' ')));
     }
     return filters;
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,12 +21,13 @@
 
 TPictureMenu::TPictureMenu(TDraw3D* view, QWidget* panel)
     : QObject(view), view_(view), image_(view->Image), panel_(panel) {
-    copy_ = new QAction(QStringLiteral("Copy picture"), this);
+    copy_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy picture"), this);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    save_ = new QAction(QStringLiteral("Save picture as..."), this);
+    save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     // F9 shows or hides a side panel in many desktop programs; here it can only show it.
-    showPanel_ = new QAction(QStringLiteral("Show control panel"), this);
+    showPanel_ =
+        new QAction(QCoreApplication::translate("PictureMenu", "Show control panel"), this);
     showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
     for (QAction* action : {copy_, save_, showPanel_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
@@ -118,9 +120,10 @@ void TPictureMenu::Save(const QImage& picture, const QString& path) {
     QString reason;
     if (format.isEmpty()) {
         // Never a file whose contents are not what its name says.
-        reason = QStringLiteral("Pictures cannot be written as files ending in .%1 here. Name "
-                                "the file with one of these endings: %2; a name without an "
-                                "ending is saved as PNG.")
+        reason = QCoreApplication::translate(
+                     "PictureMenu",
+                     "Pictures cannot be written as files ending in .%1 here. Name the file with "
+                     "one of these endings: %2; a name without an ending is saved as PNG.")
                      .arg(QFileInfo(path).suffix(), WritableEndings());
     } else if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
@@ -134,6 +137,7 @@ void TPictureMenu::Save(const QImage& picture, const QString& path) {
         folder_ = QFileInfo(path).absolutePath();
         return;
     }
-    NoticeSaveFailure(view_, QStringLiteral("The picture could not be saved as %1:\n%2")
+    NoticeSaveFailure(view_, QCoreApplication::translate(
+                                 "PictureMenu", "The picture could not be saved as %1:\n%2")
                                  .arg(QDir::toNativeSeparators(path), reason));
 }

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "controlpanel.h"
+#include "decimalhint.h"
 #include "draw3d.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
@@ -17,6 +18,7 @@ void CreateWindows() {
     new TOnScreenRule(Control_Panel);
     Control_Panel->show();
     DescribeForScreenReaders();
+    HintDecimalCommas(Control_Panel);
 }
 
 void DestroyWindows() {

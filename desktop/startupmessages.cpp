@@ -1,5 +1,7 @@
 #include "startupmessages.h"
 
+#include "translations.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +50,20 @@ QStringList StartupFailureLines(const QString& program, const std::vector<TStart
         // The display named as the user named it: a -display option overrides DISPLAY.
         const QString asked = display.fromOption ? QStringLiteral("-display %1").arg(display.name)
                                                  : QStringLiteral("DISPLAY=%1").arg(display.name);
-        QString hint = QStringLiteral("no display could be reached ");
+        QString hint;
         if (display.name.isNull()) {
-            hint += QLatin1String("(DISPLAY is not set)");
+            hint = TTranslations::translate("StartupMessages",
+                                            "no display could be reached (DISPLAY is not set)");
         } else if (display.name.isEmpty()) {
-            hint += display.fromOption ? QLatin1String("(-display is empty)")
-                                       : QLatin1String("(DISPLAY is empty)");
+            hint = display.fromOption
+                       ? TTranslations::translate("StartupMessages",
+                                                  "no display could be reached (-display is empty)")
+                       : TTranslations::translate("StartupMessages",
+                                                  "no display could be reached (DISPLAY is empty)");
         } else {
-            hint += QStringLiteral("(is %1 a running X server?)").arg(asked);
+            hint = TTranslations::translate(
+                       "StartupMessages", "no display could be reached (is %1 a running X server?)")
+                       .arg(asked);
         }
         return {prefix + message.text.trimmed() + QLatin1String(": ") + hint};
     }

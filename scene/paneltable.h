@@ -8,6 +8,7 @@
 // "ControlPanelAccessible". An edit field's initial text is a number and is not translated.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -230,6 +231,24 @@ inline constexpr std::array kPanelControls = {
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Slowest"),
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "The bottom end of the speed bar")),
 };
+
+// The width, in the panel's pixels, that a control's caption may take in any language. A label
+// grows rightwards from its place up to the next control beside it or the panel's edge; beside it
+// means sharing more than one row, since the designed places of a heading and of the fields under
+// it touch by one. A button's or a radio button's caption has the control's own width, less what
+// each edition's style draws around it, which each measures in its own way.
+constexpr int CaptionRoom(const TPanelControl& control) {
+    const TPanelPlace& own = control.place;
+    if (control.kind != TControlKind::Label) return own.width;
+    int right = kPanelClientWidth;
+    for (const TPanelControl& other : kPanelControls) {
+        const TPanelPlace& place = other.place;
+        const int shared =
+            std::min(own.top + own.height, place.top + place.height) - std::max(own.top, place.top);
+        if (place.left > own.left && shared > 1) right = std::min(right, place.left);
+    }
+    return right - own.left;
+}
 
 // The row of the control with that name; a name not in the table does not compile where the
 // call is evaluated at compile time.

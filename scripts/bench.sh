@@ -6,8 +6,8 @@
 # ever adds time. The desktop program's figures come from whole runs of the program's own code:
 # the animation on Qt's offscreen platform (BENCH_ANIMATION_RUNS runs of each variant, default 5)
 # and start-up on a private Xvfb (BENCH_STARTUP_RUNS launches of each program, default 15: the
-# program, a minimal window and a minimal window with one line of text); of those the median is
-# reported.
+# program, the program in German, a minimal window and a minimal window with one line of text);
+# of those the median is reported.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-bench
@@ -118,6 +118,9 @@ desktop_figures() {
     for _ in $(seq "$startup_runs"); do
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first_frame" program \
             "Rotational Hyperboloid" 500 "$build/desktop/hyperboloid" >>"$startup"
+        # Its own catalogue and Qt's loaded too.
+        DISPLAY=$display QT_QPA_PLATFORM=xcb LANGUAGE=de "$build/bench/first_frame" german \
+            "Rotationshyperboloid" 500 "$build/desktop/hyperboloid" >>"$startup"
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first_frame" minimal \
             "Minimal window" 500 "$build/bench/minimal_window" >>"$startup"
         DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first_frame" text \
@@ -187,6 +190,16 @@ desktop_figures() {
             r = medianOf(startCpu, "program", n); p = medianOf(startCpu, "minimal", n)
             row("Start-up: CPU time to 0.5 s after the first frame", sprintf("%.1f ms", r),
                 "minimal Qt Widgets window, 500x500", sprintf("%.1f ms", p), sprintf("%.2fx", r / p), "-")
+        }
+        if (n > 0 && launches["german"] == n) {
+            r = medianOf(frame, "german", n); p = medianOf(frame, "program", n)
+            row("Start-up in German (its catalogue and Qt'"'"'s loaded): first painted frame",
+                sprintf("%.1f ms", r), "the program in English", sprintf("%.1f ms", p),
+                sprintf("%.2fx", r / p), "-")
+            r = medianOf(rss, "german", n) / 1024; p = medianOf(rss, "program", n) / 1024
+            row("Start-up in German: peak memory (max RSS)", sprintf("%.1f MiB", r),
+                "the program in English", sprintf("%.1f MiB", p),
+                sprintf("%+.1f MiB (%.2fx)", r - p, r / p), "-")
         }
         # The same window with one line of text: the floor for any window that shows text, since
         # the font set-up comes with the first text laid out.

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds the WebAssembly build in build-wasm/ (or the folder given as $1) with
 # Debian's emscripten; the page's folder is site/ inside it. The native build in build/ comes
-# first, for the icon maker that draws the page's icons and the tool that writes the page's panel
-# (and NATIVE_TARGETS, when set).
+# first, for the icon maker that draws the page's icons, the tool that writes the page's panel and
+# the catalogue tool that converts the translations for the page (and NATIVE_TARGETS, when set).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build-wasm}
-BUILD_TARGETS="hyperboloid_iconmaker hyperboloid_panelpage ${NATIVE_TARGETS:-}" \
-    bash "$root/scripts/build.sh"
+native_targets="hyperboloid_iconmaker hyperboloid_panelpage hyperboloid_catalogues"
+BUILD_TARGETS="$native_targets ${NATIVE_TARGETS:-}" bash "$root/scripts/build.sh"
 # emscripten's tools load Debian's node modules (acorn) from here, whichever node runs them.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # emcmake's own emulator line adds a flag for threads that node 20 refuses; the tests use none.

@@ -63,7 +63,7 @@
     // --- Faults ------------------------------------------------------------------------------
     function showFault(text) {
         if (focusAfterFault === null) focusAfterFault = document.activeElement;
-        byId('FaultText').textContent = text;
+        byId('FaultText').textContent = qsTranslate('Fault', text);
         faultBox.showModal();
         byId('FaultOK').focus();
     }
@@ -299,5 +299,6 @@
         document.head.append(manifest);
     }
 
-    load().then(wire);
+    // The captions are measured in the page's language.
+    Promise.all([load(), translation.ready]).then(([module]) => wire(module));
 })();

@@ -38,6 +38,7 @@ std::string Control(const scene::TPanelControl& control) {
         Member("place", '[' + std::to_string(place.left) + ", " + std::to_string(place.top) + ", " +
                             std::to_string(place.width) + ", " + std::to_string(place.height) +
                             ']'),
+        Member("captionRoom", std::to_string(scene::CaptionRoom(control))),
         Member("tab", std::to_string(control.tab)),
         Member("accessibleName", JsonString(control.accessibleName)),
         Member("accessibleDescription", JsonString(control.accessibleDescription)),

@@ -13,6 +13,8 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 
+const { waitFor } = require('./pagedriver');
+
 const SITE = process.env.HYPERBOLOID_SITE || '';
 const REPLAY = process.env.HYPERBOLOID_REPLAY || '';
 const PANEL_TABLE_FILE = process.env.HYPERBOLOID_PANEL_TABLE || '';
@@ -93,7 +95,18 @@ async function assertCanvasShows(page, script) {
 
 const WHITE = Buffer.alloc(500 * 500 * 4, 0xff);
 
+// Equal x bounds and Setting: the text of the fault dialog that opens, which is then answered.
+async function equalBoundsFault(page) {
+    await page.typeInto('EditX2', '-7');
+    await page.clickId('Button1');
+    await waitFor(() => page.faultBoxOpen(), 'the fault dialog');
+    const text = await page.evaluate(() => document.getElementById('FaultText').textContent);
+    await page.press('Enter');
+    await waitFor(async () => !(await page.faultBoxOpen()), 'the dialog to close');
+    return text;
+}
+
 module.exports = {
     SITE, REPLAY, PANEL_TABLE, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
-    assertCanvasShows, WHITE,
+    assertCanvasShows, WHITE, equalBoundsFault,
 };

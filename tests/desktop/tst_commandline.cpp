@@ -1,8 +1,15 @@
 // The command line: what the program answers, and what it hands on to Qt.
 #include "commandline.h"
 #include "programidentity.h"
+#include "translations.h"
 
 #include <QtTest>
+
+namespace {
+
+const QString kCatalogues = QStringLiteral(HYPERBOLOID_CATALOGUES);
+
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -40,7 +47,7 @@ class TestCommandLine : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, qtArguments);
         QFETCH(QString, display);
-        const TCommandLine line = ReadCommandLine(arguments);
+        const TCommandLine line = ReadCommandLine(arguments, kCatalogues);
         QVERIFY(!line.exitCode.has_value());
         QVERIFY(line.output.isEmpty());
         QVERIFY(line.error.isEmpty());
@@ -73,7 +80,7 @@ class TestCommandLine : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         arguments.prepend(QStringLiteral("hyperboloid"));
-        const TCommandLine line = ReadCommandLine(arguments);
+        const TCommandLine line = ReadCommandLine(arguments, kCatalogues);
         QCOMPARE(line.exitCode, std::optional<int>(2));
         QCOMPARE(line.error, QStringLiteral("hyperboloid: %1\nTry 'hyperboloid --help' for more "
                                             "information.\n")
@@ -82,12 +89,93 @@ class TestCommandLine : public QObject {
         QVERIFY(line.qtArguments.isEmpty());
     }
 
+    void cleanup() {
+        TTranslations::Load(QString(), kCatalogues);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // --lang speaks from the command line on: the help, and the mistakes, also those before it.
+    void theLanguageAskedForAnswers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("answer"); // the start of what is printed
+        QTest::newRow("German help") << QStringList{"--lang", "de", "--help"} << 0
+                                     << QStringLiteral("Aufruf: hyperboloid [Optionen]\n"
+                                                       "Zeigt, wie ein Rotationshyperboloid");
+        QTest::newRow("the help lists --lang")
+            << QStringList{"--help", "--lang=uk"} << 0
+            << QStringLiteral("Використання: hyperboloid [параметри]\n");
+        QTest::newRow("English asked for") << QStringList{"--lang", "en", "-h"} << 0
+                                           << QStringLiteral("Usage: hyperboloid [options]\n");
+        QTest::newRow("a country's own form")
+            << QStringList{"--lang", "de-AT", "--reverse=yes"} << 2
+            << QStringLiteral("hyperboloid: unerwarteter Wert nach „--reverse“\n"
+                              "„hyperboloid --help“ gibt weitere Informationen.\n");
+        QTest::newRow("an unknown option before it")
+            << QStringList{"-x", "--lang=pt_BR"} << 2
+            << QStringLiteral("hyperboloid: opção desconhecida '-x'\n"
+                              "Tente 'hyperboloid --help' para mais informações.\n");
+        QTest::newRow("an argument")
+            << QStringList{"-lang", "zh-CN", "picture.png"} << 2
+            << QStringLiteral("hyperboloid: 意外的参数“picture.png”\n"
+                              "请尝试执行“hyperboloid --help”来获取更多信息。\n");
+        QTest::newRow("the last --lang") << QStringList{"--lang", "de", "--lang", "fr", "-x"} << 2
+                                         << QStringLiteral("hyperboloid: option inconnue « -x »\n");
+        const QString languages = QStringLiteral(
+            "the languages are: de (Deutsch), en (English), es (español), fr (français), it "
+            "(italiano), pl (polski), pt_BR (português do Brasil), ru (русский), uk "
+            "(українська), zh_CN (简体中文)\nTry 'hyperboloid --help' for more information.\n");
+        QTest::newRow("no translation")
+            << QStringList{"--lang", "nl"} << 2
+            << QStringLiteral("hyperboloid: no translation into 'nl'; ") + languages;
+        QTest::newRow("traditional characters")
+            << QStringList{"--lang", "zh_TW"} << 2
+            << QStringLiteral("hyperboloid: no translation into 'zh_TW'; ") + languages;
+        QTest::newRow("not a language")
+            << QStringList{"--lang", "xyz!"} << 2
+            << QStringLiteral("hyperboloid: no translation into 'xyz!'; ") + languages;
+        QTest::newRow("no value") << QStringList{"--lang"} << 2
+                                  << QStringLiteral("hyperboloid: missing value after '--lang'\n");
+    }
+
+    void theLanguageAskedForAnswers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, answer);
+        arguments.prepend(QStringLiteral("hyperboloid"));
+        const TCommandLine line = ReadCommandLine(arguments, kCatalogues);
+        QCOMPARE(line.exitCode, std::optional<int>(exitCode));
+        const QString printed = exitCode == 0 ? line.output : line.error;
+        QVERIFY2(printed.startsWith(answer), qPrintable(printed));
+        QVERIFY((exitCode == 0 ? line.error : line.output).isEmpty());
+    }
+
+    // The help names every language, each in its own words, and keeps within 79 columns.
+    void theHelpListsTheLanguages() {
+        const QString help =
+            ReadCommandLine({"hyperboloid", "--help", "--lang", "en"}, kCatalogues).output;
+        const QString nbsp(QChar(0x00a0));
+        QVERIFY2(help.contains(
+                     QStringLiteral("  --lang <language>  Show the program in this language.\n\n"
+                                    "Languages: de (Deutsch), en (English), es (español), fr "
+                                    "(français),\nit (italiano), pl (polski), pt_BR (português do "
+                                    "Brasil), ru (русский),\nuk (українська), zh_CN (简体中文).\n")
+                         .replace(QStringLiteral(" ("), nbsp + QLatin1Char('('))
+                         .replace(QStringLiteral("português do Brasil"),
+                                  QStringLiteral("português%1do%1Brasil").arg(nbsp))),
+                 qPrintable(help));
+        for (const QString& line : help.split(QLatin1Char('\n'))) {
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+        }
+    }
+
     void helpAndVersionAnswerOnStandardOutput() {
-        const TCommandLine help = ReadCommandLine({"hyperboloid", "--platform=xcb", "--help"});
+        const TCommandLine help =
+            ReadCommandLine({"hyperboloid", "--platform=xcb", "--help"}, kCatalogues);
         QCOMPARE(help.exitCode, std::optional<int>(0));
         QVERIFY(help.output.startsWith(QStringLiteral("Usage: hyperboloid [options]\n")));
         QVERIFY(help.error.isEmpty());
-        const TCommandLine version = ReadCommandLine({"hyperboloid", "-v"});
+        const TCommandLine version = ReadCommandLine({"hyperboloid", "-v"}, kCatalogues);
         QCOMPARE(version.exitCode, std::optional<int>(0));
         QCOMPARE(version.output,
                  QStringLiteral("hyperboloid %1\n").arg(QString::fromLatin1(kProgramVersion)));

@@ -2,6 +2,7 @@
 // from too: every control, and nothing else, with its row's kind, text, place, tab position,
 // accessible name and description and bound, read back from the widgets as a user meets them.
 #include "appfixture.h"
+#include "panelcontrols.h"
 #include "paneltable.h"
 
 #include <QAccessible>
@@ -13,11 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-QString Read(QWidget* widget, QAccessible::Text which) {
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    return face != nullptr ? face->text(which) : QStringLiteral("<no interface>");
-}
 
 // The class that shows the kind.
 bool IsOfKind(QWidget* widget, scene::TControlKind kind) {
@@ -34,13 +30,6 @@ bool IsOfKind(QWidget* widget, scene::TControlKind kind) {
         return qobject_cast<QSlider*>(widget) != nullptr;
     }
     return false;
-}
-
-QString Shown(QWidget* widget) {
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    return {};
 }
 
 } // namespace
@@ -79,8 +68,9 @@ class TestPanelTable : public QObject {
             QCOMPARE(widget->width(), place.width);
         }
 
-        QCOMPARE(Read(widget, QAccessible::Name), QString::fromUtf8(control.accessibleName));
-        QCOMPARE(Read(widget, QAccessible::Description),
+        QCOMPARE(ReadAccessible(widget, QAccessible::Name),
+                 QString::fromUtf8(control.accessibleName));
+        QCOMPARE(ReadAccessible(widget, QAccessible::Description),
                  QString::fromUtf8(control.accessibleDescription));
         QCOMPARE(widget->isEnabled(), control.enabled);
 
@@ -133,9 +123,9 @@ class TestPanelTable : public QObject {
 
     void thePanelWindowIsTheTables() {
         QCOMPARE(Control_Panel->windowTitle(), QString::fromUtf8(scene::kPanelTitle));
-        QCOMPARE(Read(Control_Panel, QAccessible::Name),
+        QCOMPARE(ReadAccessible(Control_Panel, QAccessible::Name),
                  QString::fromUtf8(scene::kPanelAccessibleName));
-        QCOMPARE(Read(Control_Panel, QAccessible::Description),
+        QCOMPARE(ReadAccessible(Control_Panel, QAccessible::Description),
                  QString::fromUtf8(scene::kPanelAccessibleDescription));
     }
 };

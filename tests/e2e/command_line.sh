@@ -29,7 +29,7 @@ for args in "--version" "-v" "-reverse --version"; do
     [[ -z $err ]] || fail "$args: wrote to standard error: $err"
 done
 
-# Help: usage line, both options described; Qt's pass-through options named after the table of
+# Help: usage line, the program's options described; Qt's pass-through options named after the table of
 # the program's own, with the forms they are taken in, and not as lines of that table.
 for args in "--help" "-h" "-help"; do
     run $args
@@ -38,6 +38,7 @@ for args in "--help" "-h" "-help"; do
         fail "$args: first line is '$(head -n1 <<<"$out")'"
     grep -qE '^ +-h, --help +[A-Z]' <<<"$out" || fail "$args: --help is not described"
     grep -qE '^ +-v, --version +[A-Z]' <<<"$out" || fail "$args: --version is not described"
+    grep -qE '^ +--lang <language> +[A-Z]' <<<"$out" || fail "$args: --lang is not described"
     grep -qE '^ +-(-)?platform' <<<"$out" && fail "$args: lists Qt's options as its own"
     grep -q -- '-platform NAME' <<<"$out" || fail "$args: does not name Qt's options"
     grep -q -- '--platform=NAME' <<<"$out" || fail "$args: does not say how Qt's options are written"

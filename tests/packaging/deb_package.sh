@@ -35,13 +35,17 @@ for package in "${runtime_depends[@]}"; do
         fail "Depends lacks $package: $(field Depends)"
 done
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', not $version"
+# Qt's own texts in the program's languages, which it does without.
+[[ $(field Recommends) == qt6-translations-l10n ]] || fail "Recommends is '$(field Recommends)'"
 
 dpkg -x "$deb" "$tmp/root"
 program=$tmp/root/usr/bin/hyperboloid
 for file in usr/bin/hyperboloid "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     "usr/share/icons/hicolor/48x48/apps/$app_id.png" usr/share/man/man1/hyperboloid.1.gz \
-    usr/share/doc/hyperboloid/copyright usr/share/doc/hyperboloid/changelog.gz; do
+    usr/share/doc/hyperboloid/copyright usr/share/doc/hyperboloid/changelog.gz \
+    usr/share/hyperboloid/translations/hyperboloid_de.qm \
+    usr/share/hyperboloid/translations/hyperboloid_zh_CN.qm; do
     [[ -f $tmp/root/$file ]] || fail "package lacks $file"
 done
 
@@ -76,6 +80,10 @@ if ldd "$program" | grep -q 'not found'; then ldd "$program"; fail "unresolved l
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH "$program" --version) ||
     fail "the installed program's --version ended with status $?"
 [[ $shown == "hyperboloid $version" ]] || fail "the installed program's --version printed '$shown'"
+# ... and finds its catalogues beside it.
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH LANGUAGE=it \
+    "$program" --help | head -n1)
+[[ $shown == "Uso: hyperboloid [opzioni]" ]] || fail "the installed program's Italian help: '$shown'"
 
 # The program waits for the user: alive after a second means its windows came up without error.
 env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$program" >"$tmp/run.log" 2>&1 &

@@ -42,6 +42,24 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 grep -q "<binary>hyperboloid</binary>" "$metainfo" || fail "metainfo does not name the program"
 grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo names no MIT licence"
 
+# The catalogues, where the installed program finds them; the menu entry and the metainfo carry
+# their translations.
+for language in de es fr it pl pt_BR ru uk zh_CN; do
+    [[ -f $share/hyperboloid/translations/hyperboloid_$language.qm ]] ||
+        fail "no catalogue for $language"
+done
+help=$(env -u DISPLAY LANGUAGE=de "$tmp/usr/bin/hyperboloid" --help | head -n1)
+[[ $help == "Aufruf: hyperboloid [Optionen]" ]] || fail "the installed program's German help: $help"
+[[ $(sed -n 's/^Name\[de\]=//p' "$desktop") == Rotationshyperboloid ]] || fail "no German Name"
+comment="Veja um segmento de reta em rotação gerar um hiperboloide"
+[[ $(sed -n 's/^Comment\[pt_BR\]=//p' "$desktop") == "$comment" ]] || fail "no Brazilian Comment"
+[[ $(sed -n 's/^Keywords\[ru\]=//p' "$desktop") == "гиперболоид;поверхность;вращение;геометрия;3D;" ]] ||
+    fail "no Russian Keywords"
+grep -qF '<summary xml:lang="zh_CN">观看旋转的线段如何扫出双曲面</summary>' "$metainfo" ||
+    fail "no Chinese summary in the metainfo"
+[[ $(grep -c '<summary xml:lang=' "$metainfo") == 9 && $(grep -c '^Name\[' "$desktop") == 9 ]] ||
+    fail "not every language in the menu entry and the metainfo"
+
 icons=$share/icons/hicolor
 svg=$icons/scalable/apps/$app_id.svg
 [[ -f $svg ]] || fail "no scalable icon"

@@ -6,8 +6,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { beforeEach, describe, it } = require('node:test');
 
-const { assertCanvasShows } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { assertCanvasShows, equalBoundsFault } = require('../harness');
 const session = require('../session');
 
 describe('from the disk', () => {
@@ -28,12 +27,15 @@ describe('from the disk', () => {
     });
 
     it('shows a fault in the dialog', async () => {
-        await page.typeInto('EditX2', '-7');
-        await page.clickId('Button1');
-        await waitFor(async () => (await page.state()).faultBoxOpen, 'the fault');
-        assert.equal(await page.evaluate(() => document.getElementById('FaultText').textContent),
-            'Floating point division by zero.');
-        await page.press('Enter');
-        await waitFor(async () => !(await page.state()).faultBoxOpen, 'the answer');
+        assert.equal(await equalBoundsFault(page), 'Floating point division by zero.');
+    });
+
+    // The catalogue comes as a script, which a page from the disk may load.
+    it('shows its language', async () => {
+        page = await session.openPage(
+            `file://${path.join(session.site, 'index.html')}?lang=de`);
+        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+            document.getElementById('PanelTitle').textContent]), ['de', 'Bedienfeld']);
+        assert.equal(await equalBoundsFault(page), 'Gleitkomma-Division durch null.');
     });
 });

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>fehlender Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Das Programm in dieser Sprache anzeigen.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Zeigt, wie ein Rotationshyperboloid als die Fläche entsteht, die eine Strecke
+überstreicht, während sie sich um eine Koordinatenachse dreht.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Sprachen: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Die üblichen Optionen von Qt, etwa -platform NAME, -display DISPLAY und
+-style STYLE, werden an Qt weitergegeben, auch mit zwei Bindestrichen und als
+--platform=NAME; die Handbuchseite %1(1) nennt sie alle.</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>keine Übersetzung in „%1“; die Sprachen sind: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Drehung um x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Drehung um y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Drehung um z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Horiz. Winkel</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Vert. Winkel</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Die Endpunkte der Strecke, die Blickwinkel, der Bildausschnitt, die Drehachse und das Tempo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Dreht die Strecke einmal in 80 Schritten um die gewählte Achse und zeichnet jede Lage über das Bild</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, x-Koordinate</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>x-Koordinate des ersten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, y-Koordinate</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>y-Koordinate des ersten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punkt A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Die drei Felder rechts davon enthalten x, y und z von A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Überschrift der beiden Endpunkte der Strecke</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, z-Koordinate</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>z-Koordinate des ersten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, x-Koordinate</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>x-Koordinate des zweiten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, y-Koordinate</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>y-Koordinate des zweiten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, z-Koordinate</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>z-Koordinate des zweiten Endpunkts der Strecke</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punkt B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Die drei Felder rechts davon enthalten x, y und z von B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Überschrift der beiden Blickwinkel</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Horizontaler Blickwinkel in Grad</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Blickrichtung, von der x-Achse zur y-Achse hin gedreht</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Vertikaler Blickwinkel in Grad</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Höhe des Blicks über der x-y-Ebene</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Überschrift der Grenzen des Bildausschnitts</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>x-Grenzen</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Die beiden Felder rechts davon enthalten die x-Grenzen</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>y-Grenzen</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Die beiden Felder rechts davon enthalten die y-Grenzen</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Untere x-Grenze</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x am linken Bildrand</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Obere x-Grenze</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x am rechten Bildrand</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Untere y-Grenze</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y am unteren Bildrand</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Obere y-Grenze, berechnet</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y am oberen Bildrand; nicht bearbeitbar, sie ergibt sich aus den anderen Grenzen und der Form des Bildes, sobald man eines ihrer Felder verlässt</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Drehung um die x-Achse</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Start dreht die Strecke um x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Drehung um die y-Achse</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Start dreht die Strecke um y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Drehung um die z-Achse</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Start dreht die Strecke um z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Liest die Felder, leert das Bild und zeichnet die Achsen und die Strecke</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Horizontalwinkel</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Beschriftung des horizontalen Blickwinkels</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Vertikalwinkel</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Beschriftung des vertikalen Blickwinkels</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Tempo, 1 am schnellsten, 10 am langsamsten</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Zeit zwischen zwei Schritten der Drehung: die Stellung mal 20 Millisekunden</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Überschrift des Tempo-Reglers</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Am schnellsten</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Das obere Ende des Tempo-Reglers</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Am langsamsten</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Das untere Ende des Tempo-Reglers</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>Das Dezimaltrennzeichen ist der Punkt: 1.5, nicht 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Gleitkomma-Division durch null.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Ungültige Gleitkommaoperation.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Gleitkomma-Überlauf.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Rotationshyperboloid</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Betrachter für Rotationsflächen</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Sehen, wie eine sich drehende Strecke ein Hyperboloid überstreicht</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>Hyperboloid;Fläche;Rotationsfläche;Drehung;Geometrie;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>Die entstehende Fläche</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>Das Programm ist beendet. Zum Neustart die Seite neu laden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>%1-Bild (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Bild speichern unter...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Bedienfeld anzeigen</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Bilder können hier nicht als Dateien mit der Endung .%1 geschrieben werden. Geben Sie der Datei eine dieser Endungen: %2; ein Name ohne Endung wird als PNG gespeichert.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>keine Anzeige erreichbar (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>keine Anzeige erreichbar (-display ist leer)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>keine Anzeige erreichbar (DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>keine Anzeige erreichbar (läuft unter %1 ein X-Server?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Rotationshyperboloid</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (wird beendet)</translation>
+    </message>
+</context>
+</TS>

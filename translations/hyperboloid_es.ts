@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe &apos;%1 --help&apos; para más información.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta un valor tras &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado tras &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Mostrar el programa en este idioma.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Muestra cómo surge un hiperboloide de revolución como la superficie que barre
+un segmento de recta al girar alrededor de un eje de coordenadas.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Idiomas: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Las opciones comunes de Qt, como -platform NAME, -display DISPLAY y
+-style STYLE, se pasan a Qt, también con dos guiones y como --platform=NAME;
+la página de manual %1(1) las enumera.</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>no hay traducción a &apos;%1&apos;; los idiomas son: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel de control</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Girar sobre x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Girar sobre y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Girar sobre z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Ángulo horiz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ángulo vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mín.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel de control</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Los extremos del segmento, los ángulos de vista, la ventana de visualización, el eje de rotación y la velocidad</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Gira el segmento una vez alrededor del eje elegido en 80 pasos y dibuja cada posición sobre la imagen</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada x del primer extremo del segmento</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada y del primer extremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punto A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Los tres campos de la derecha contienen x, y, z de A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Encabezado de los dos extremos del segmento</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada z del primer extremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada x del segundo extremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada y del segundo extremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada z del segundo extremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punto B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Los tres campos de la derecha contienen x, y, z de B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Encabezado de los dos ángulos de vista</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Ángulo de vista horizontal, en grados</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Dirección de la vista, girada desde el eje x hacia el eje y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Ángulo de vista vertical, en grados</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Altura de la vista sobre el plano x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Encabezado de los límites de la ventana de visualización</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Límites de x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Los dos campos de la derecha contienen los límites de x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Límites de y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Los dos campos de la derecha contienen los límites de y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Límite inferior de x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x en el borde izquierdo de la imagen</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Límite superior de x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x en el borde derecho de la imagen</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Límite inferior de y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y en el borde inferior de la imagen</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Límite superior de y, calculado</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y en el borde superior de la imagen; no se puede editar, se obtiene de los otros límites y de la forma de la imagen al salir de uno de ellos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Girar alrededor del eje x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Iniciar gira el segmento alrededor de x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Girar alrededor del eje y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Iniciar gira el segmento alrededor de y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Girar alrededor del eje z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Iniciar gira el segmento alrededor de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Lee los campos, borra la imagen y dibuja los ejes y el segmento</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Ángulo horizontal</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Rótulo del ángulo de vista horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ángulo vertical</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Rótulo del ángulo de vista vertical</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Velocidad, 1 la más rápida, 10 la más lenta</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Tiempo entre dos pasos del giro: la posición por 20 milisegundos</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Encabezado de la barra de velocidad</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>La más rápida</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>El extremo superior de la barra de velocidad</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>La más lenta</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>El extremo inferior de la barra de velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>El separador decimal es el punto: 1.5, no 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>División por cero en coma flotante.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Operación de coma flotante no válida.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Desbordamiento de coma flotante.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>español</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hiperboloide de revolución</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Visor de superficies de revolución</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Observe cómo un segmento que gira genera un hiperboloide</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>hiperboloide;superficie;revolución;rotación;geometría;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>La superficie trazada</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>El programa ha terminado. Recargue la página para iniciarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Imagen %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Guardar imagen como...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Mostrar el panel de control</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Aquí no se pueden guardar imágenes en archivos con la extensión .%1. Dé al archivo una de estas extensiones: %2; un nombre sin extensión se guarda como PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>No se pudo guardar la imagen como %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>no se pudo acceder a ninguna pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>no se pudo acceder a ninguna pantalla (-display está vacío)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>no se pudo acceder a ninguna pantalla (DISPLAY está vacía)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>no se pudo acceder a ninguna pantalla (¿es %1 un servidor X en marcha?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hiperboloide de revolución</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (cerrando)</translation>
+    </message>
+</context>
+</TS>

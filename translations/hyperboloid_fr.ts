@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Saisissez « %1 --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>valeur manquante après « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valeur inattendue après « %1 »</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Afficher le programme dans cette langue.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Montre comment un hyperboloïde de révolution naît comme la surface balayée
+par un segment de droite tournant autour d&apos;un axe de coordonnées.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Langues : %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Les options communes de Qt, comme -platform NAME, -display DISPLAY et
+-style STYLE, sont transmises à Qt, aussi avec deux tirets et sous la forme
+--platform=NAME ; la page de manuel %1(1) les énumère.</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>aucune traduction en « %1 » ; les langues sont : %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Rot. autour de x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Rot. autour de y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Rot. autour de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Angle horiz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angle vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Les extrémités du segment, les angles de vue, la fenêtre d&apos;affichage, l&apos;axe de rotation et la vitesse</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Fait tourner le segment une fois autour de l&apos;axe choisi en 80 pas, en traçant chaque position par-dessus l&apos;image</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordonnée x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordonnée x de la première extrémité du segment</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordonnée y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordonnée y de la première extrémité du segment</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Point A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Les trois champs à droite contiennent x, y et z de A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Titre des deux extrémités du segment</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordonnée z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordonnée z de la première extrémité du segment</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordonnée x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordonnée x de la deuxième extrémité du segment</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordonnée y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordonnée y de la deuxième extrémité du segment</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordonnée z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordonnée z de la deuxième extrémité du segment</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Point B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Les trois champs à droite contiennent x, y et z de B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Titre des deux angles de vue</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Angle de vue horizontal, en degrés</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Direction de la vue, tournée de l&apos;axe des x vers l&apos;axe des y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Angle de vue vertical, en degrés</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Hauteur de la vue au-dessus du plan x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Titre des bornes de la fenêtre d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Bornes en x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Les deux champs à droite contiennent les bornes en x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Bornes en y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Les deux champs à droite contiennent les bornes en y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Borne inférieure de x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x au bord gauche de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Borne supérieure de x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x au bord droit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Borne inférieure de y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y au bord inférieur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Borne supérieure de y, calculée</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y au bord supérieur de l&apos;image&#xa0;; non modifiable, elle découle des autres bornes et de la forme de l&apos;image quand on quitte l&apos;une d&apos;elles</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Termine le programme</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Rotation autour de l&apos;axe des x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Lancer fait tourner le segment autour de x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Rotation autour de l&apos;axe des y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Lancer fait tourner le segment autour de y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Rotation autour de l&apos;axe des z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Lancer fait tourner le segment autour de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Lit les champs, efface l&apos;image et trace les axes et le segment</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Angle horizontal</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Légende de l&apos;angle de vue horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angle vertical</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Légende de l&apos;angle de vue vertical</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Vitesse, 1 la plus rapide, 10 la plus lente</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Temps entre deux pas de la rotation&#xa0;: la position fois 20 millisecondes</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Titre de la barre de vitesse</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>La plus rapide</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Le haut de la barre de vitesse</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>La plus lente</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Le bas de la barre de vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>Le séparateur décimal est le point : 1.5, et non 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Division par zéro en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Opération en virgule flottante non valide.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Dépassement de capacité en virgule flottante.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>français</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hyperboloïde de révolution</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Visionneuse de surfaces de révolution</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Regarder un segment en rotation engendrer un hyperboloïde</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>hyperboloïde;surface;révolution;rotation;géométrie;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>La surface tracée</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>Le programme est terminé. Rechargez la page pour le relancer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Enregistrer l&apos;image sous</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Image %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Enregistrer l&apos;image sous...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Afficher le panneau de commande</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Les images ne peuvent pas être enregistrées ici dans des fichiers se terminant par .%1. Donnez au fichier l&apos;une de ces extensions : %2 ; un nom sans extension est enregistré en PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>aucun affichage n&apos;est joignable (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>aucun affichage n&apos;est joignable (-display est vide)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>aucun affichage n&apos;est joignable (DISPLAY est vide)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>aucun affichage n&apos;est joignable (%1 est-il un serveur X en marche ?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hyperboloïde de révolution</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (fermeture)</translation>
+    </message>
+</context>
+</TS>

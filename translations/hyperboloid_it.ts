@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Provare &apos;%1 --help&apos; per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>manca il valore dopo &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valore inatteso dopo &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostra la versione ed esce.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>lingua</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Mostra il programma in questa lingua.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Mostra come un iperboloide di rotazione nasce come la superficie descritta da
+un segmento che ruota attorno a un asse coordinato.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Lingue: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Le opzioni comuni di Qt, come -platform NAME, -display DISPLAY e -style STYLE,
+vengono passate a Qt, anche con due trattini e nella forma --platform=NAME;
+la pagina di manuale %1(1) le elenca.</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>nessuna traduzione in &apos;%1&apos;; le lingue sono: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Pannello di controllo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Rot. attorno a x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Rot. attorno a y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Rot. attorno a z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Angolo orizz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angolo vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Pannello di controllo</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Gli estremi del segmento, gli angoli di vista, la finestra di visualizzazione, l&apos;asse di rotazione e la velocità</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Ruota il segmento una volta attorno all&apos;asse scelto in 80 passi, disegnando ogni posizione sopra l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordinata x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordinata x del primo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordinata y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordinata y del primo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punto A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>I tre campi a destra contengono x, y e z di A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Titolo dei due estremi del segmento</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordinata z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordinata z del primo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordinata x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordinata x del secondo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordinata y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordinata y del secondo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordinata z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordinata z del secondo estremo del segmento</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punto B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>I tre campi a destra contengono x, y e z di B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Titolo dei due angoli di vista</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Angolo di vista orizzontale, in gradi</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Direzione della vista, ruotata dall&apos;asse x verso l&apos;asse y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Angolo di vista verticale, in gradi</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Altezza della vista sopra il piano x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Titolo dei limiti della finestra di visualizzazione</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Limiti di x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>I due campi a destra contengono i limiti di x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Limiti di y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>I due campi a destra contengono i limiti di y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Limite inferiore di x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x sul bordo sinistro dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Limite superiore di x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x sul bordo destro dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Limite inferiore di y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y sul bordo inferiore dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Limite superiore di y, calcolato</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y sul bordo superiore dell&apos;immagine; non modificabile, deriva dagli altri limiti e dalla forma dell&apos;immagine quando si lascia uno di essi</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Chiude il programma</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Ruota attorno all&apos;asse x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Avvia ruota il segmento attorno a x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Ruota attorno all&apos;asse y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Avvia ruota il segmento attorno a y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Ruota attorno all&apos;asse z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Avvia ruota il segmento attorno a z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Legge i campi, cancella l&apos;immagine e disegna gli assi e il segmento</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Angolo orizzontale</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Etichetta dell&apos;angolo di vista orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Angolo verticale</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Etichetta dell&apos;angolo di vista verticale</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Velocità, 1 la più alta, 10 la più bassa</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Tempo tra due passi della rotazione: la posizione per 20 millisecondi</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Titolo della barra della velocità</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>La più alta</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>L&apos;estremità superiore della barra della velocità</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>La più bassa</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>L&apos;estremità inferiore della barra della velocità</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>Il separatore decimale è il punto: 1.5, non 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Divisione per zero in virgola mobile.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Operazione in virgola mobile non valida.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Overflow in virgola mobile.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>italiano</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Iperboloide di rotazione</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Visualizzatore di superfici di rotazione</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Guarda un segmento che ruota generare un iperboloide</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>iperboloide;superficie;rotazione;geometria;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>La superficie tracciata</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>Il programma è terminato. Ricaricare la pagina per avviarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Salva immagine come</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Immagine %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Salva immagine come...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Mostra il pannello di controllo</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Qui non è possibile scrivere immagini in file con estensione .%1. Dare al file una di queste estensioni: %2; un nome senza estensione viene salvato come PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine come %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>nessun display raggiungibile (DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>nessun display raggiungibile (-display è vuoto)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>nessun display raggiungibile (DISPLAY è vuota)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>nessun display raggiungibile (%1 è un server X in esecuzione?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Iperboloide di rotazione</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (in chiusura)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Polecenie „%1 --help” poda więcej informacji.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>brak wartości po „%1”</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>nieoczekiwana wartość po „%1”</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Wyświetla wersję i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>język</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Wyświetla program w tym języku.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Pokazuje, jak hiperboloida obrotowa powstaje jako powierzchnia zakreślana
+przez odcinek obracający się wokół osi układu współrzędnych.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Języki: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Typowe opcje Qt, takie jak -platform NAME, -display DISPLAY i -style STYLE,
+są przekazywane do Qt, także z dwoma myślnikami i w postaci --platform=NAME;
+wymienia je strona podręcznika %1(1).</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>brak tłumaczenia na „%1”; dostępne języki: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel sterowania</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Odcinek</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Obrót wokół x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Obrót wokół y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Obrót wokół z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Kąt pionowy</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel sterowania</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Końce odcinka, kąty widzenia, zakres okna rysunku, oś obrotu i prędkość</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Obraca odcinek raz wokół wybranej osi w 80 krokach, rysując każde położenie na rysunku</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, współrzędna x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Współrzędna x pierwszego końca odcinka</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, współrzędna y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Współrzędna y pierwszego końca odcinka</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Punkt A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Trzy pola po prawej zawierają x, y i z punktu A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Odcinek</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Nagłówek obu końców odcinka</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, współrzędna z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Współrzędna z pierwszego końca odcinka</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, współrzędna x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Współrzędna x drugiego końca odcinka</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, współrzędna y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Współrzędna y drugiego końca odcinka</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, współrzędna z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Współrzędna z drugiego końca odcinka</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Punkt B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Trzy pola po prawej zawierają x, y i z punktu B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Nagłówek obu kątów widzenia</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Poziomy kąt widzenia w stopniach</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Kierunek patrzenia, obrócony od osi x w stronę osi y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Pionowy kąt widzenia w stopniach</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Wysokość punktu widzenia nad płaszczyzną x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Nagłówek granic okna rysunku</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Granice x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Dwa pola po prawej zawierają granice x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Granice y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Dwa pola po prawej zawierają granice y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Dolna granica x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x przy lewej krawędzi rysunku</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Górna granica x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x przy prawej krawędzi rysunku</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Dolna granica y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y przy dolnej krawędzi rysunku</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Górna granica y, obliczana</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y przy górnej krawędzi rysunku; nie do edycji, wynika z pozostałych granic i kształtu rysunku po opuszczeniu jednego z ich pól</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Koniec</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Kończy program</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Obrót wokół osi x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Start obraca odcinek wokół x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Obrót wokół osi y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Start obraca odcinek wokół y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Obrót wokół osi z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Start obraca odcinek wokół z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Odczytuje pola, czyści rysunek i rysuje osie oraz odcinek</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Kąt poziomy</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Etykieta poziomego kąta widzenia</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Kąt pionowy</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Etykieta pionowego kąta widzenia</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Prędkość, 1 najszybciej, 10 najwolniej</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Czas między dwoma krokami obrotu: położenie razy 20 milisekund</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Nagłówek suwaka prędkości</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Najszybciej</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Górny koniec suwaka prędkości</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Najwolniej</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Dolny koniec suwaka prędkości</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>Separatorem dziesiętnym jest kropka: 1.5, nie 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Niedozwolona operacja zmiennoprzecinkowa.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Przepełnienie zmiennoprzecinkowe.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>polski</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hiperboloida obrotowa</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Przeglądarka powierzchni obrotowych</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Zobacz, jak obracający się odcinek zakreśla hiperboloidę</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>hiperboloida;powierzchnia;bryła obrotowa;obrót;geometria;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>Powstająca powierzchnia</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Wczytywanie…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>Program został zakończony. Aby uruchomić go ponownie, odśwież stronę.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Zapisz obraz jako</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Obraz %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Zapisz obraz jako...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Pokaż panel sterowania</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Obrazów nie można tu zapisać w plikach z rozszerzeniem .%1. Nadaj plikowi jedno z tych rozszerzeń: %2; nazwa bez rozszerzenia zostanie zapisana jako PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Nie udało się zapisać obrazu jako %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>nie można połączyć się z żadnym ekranem (DISPLAY nie jest ustawiona)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>nie można połączyć się z żadnym ekranem (-display jest puste)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>nie można połączyć się z żadnym ekranem (DISPLAY jest pusta)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>nie można połączyć się z żadnym ekranem (czy %1 to działający serwer X?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hiperboloida obrotowa</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (zamykanie)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente &apos;%1 --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta um valor depois de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>valor inesperado depois de &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ajuda e sair.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar a versão e sair.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Mostrar o programa neste idioma.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Mostra como um hiperboloide de revolução surge como a superfície varrida por
+um segmento de reta que gira em torno de um eixo coordenado.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Idiomas: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>As opções comuns do Qt, como -platform NAME, -display DISPLAY e -style STYLE,
+são repassadas ao Qt, também com dois hifens e como --platform=NAME; a página
+de manual %1(1) as lista.</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>não há tradução para &apos;%1&apos;; os idiomas são: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Painel de controle</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Girar no eixo x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Girar no eixo y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Girar no eixo z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Ângulo horiz.</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ângulo vert.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Veloc.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mín.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Painel de controle</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>As extremidades do segmento, os ângulos de visão, a janela de visualização, o eixo de rotação e a velocidade</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Gira o segmento uma vez em torno do eixo escolhido em 80 passos, desenhando cada posição sobre a imagem</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada x da primeira extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada y da primeira extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Ponto A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Os três campos à direita contêm x, y e z de A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Título das duas extremidades do segmento</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Coordenada z da primeira extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, coordenada x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada x da segunda extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, coordenada y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada y da segunda extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, coordenada z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Coordenada z da segunda extremidade do segmento</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Ponto B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Os três campos à direita contêm x, y e z de B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Título dos dois ângulos de visão</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Ângulo de visão horizontal, em graus</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Direção da visão, girada do eixo x para o eixo y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Ângulo de visão vertical, em graus</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Altura da visão acima do plano x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Título dos limites da janela de visualização</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Limites de x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Os dois campos à direita contêm os limites de x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Limites de y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Os dois campos à direita contêm os limites de y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Limite inferior de x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x na borda esquerda da imagem</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Limite superior de x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x na borda direita da imagem</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Limite inferior de y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y na borda inferior da imagem</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Limite superior de y, calculado</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y na borda superior da imagem; não editável, resulta dos outros limites e da forma da imagem ao sair de um deles</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Encerra o programa</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Girar em torno do eixo x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Iniciar gira o segmento em torno de x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Girar em torno do eixo y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Iniciar gira o segmento em torno de y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Girar em torno do eixo z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Iniciar gira o segmento em torno de z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Lê os campos, limpa a imagem e desenha os eixos e o segmento</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Ângulo horizontal</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Rótulo do ângulo de visão horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Ângulo vertical</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Rótulo do ângulo de visão vertical</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Velocidade, 1 a mais rápida, 10 a mais lenta</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Tempo entre dois passos do giro: a posição vezes 20 milissegundos</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Título da barra de velocidade</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>A mais rápida</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>O topo da barra de velocidade</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>A mais lenta</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>A base da barra de velocidade</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>O separador decimal é o ponto: 1.5, não 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Divisão por zero em ponto flutuante.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Operação de ponto flutuante inválida.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Estouro de ponto flutuante.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>português do Brasil</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hiperboloide de revolução</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Visualizador de superfícies de revolução</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Veja um segmento de reta em rotação gerar um hiperboloide</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>hiperboloide;superfície;revolução;rotação;geometria;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>A superfície traçada</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Carregando…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>O programa foi encerrado. Recarregue a página para iniciá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Salvar imagem como</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Imagem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Salvar imagem como...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Mostrar o painel de controle</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Aqui não é possível gravar imagens em arquivos com a extensão .%1. Dê ao arquivo uma destas extensões: %2; um nome sem extensão é salvo como PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Não foi possível salvar a imagem como %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>nenhuma tela pôde ser acessada (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>nenhuma tela pôde ser acessada (-display está vazio)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>nenhuma tela pôde ser acessada (DISPLAY está vazia)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>nenhuma tela pôde ser acessada (%1 é um servidor X em execução?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Hiperboloide de revolução</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (encerrando)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>По команде «%1 --help» можно получить дополнительную информацию.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>отсутствует значение после «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>неожиданное значение после «%1»</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Показать программу на этом языке.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Показывает, как гиперболоид вращения возникает как поверхность, которую
+описывает отрезок прямой, вращаясь вокруг координатной оси.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Языки: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Общие параметры Qt, такие как -platform NAME, -display DISPLAY и -style STYLE,
+передаются Qt, также с двумя дефисами и в виде --platform=NAME; их список
+приведён на странице руководства %1(1).</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>нет перевода на «%1»; доступные языки: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Панель управления</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Отрезок</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Вращ. вокруг x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Вращ. вокруг y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Вращ. вокруг z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Гориз. угол</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Верт. угол</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Панель управления</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Концы отрезка, углы обзора, границы области построения, ось вращения и скорость</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Поворачивает отрезок один раз вокруг выбранной оси за 80 шагов, рисуя каждое положение поверх рисунка</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Координата x первого конца отрезка</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Координата y первого конца отрезка</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Точка A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Три поля справа содержат x, y и z точки A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Отрезок</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Заголовок двух концов отрезка</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Координата z первого конца отрезка</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Координата x второго конца отрезка</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Координата y второго конца отрезка</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Координата z второго конца отрезка</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Точка B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Три поля справа содержат x, y и z точки B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Заголовок двух углов обзора</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Горизонтальный угол обзора, в градусах</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Направление взгляда, повёрнутое от оси x к оси y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Вертикальный угол обзора, в градусах</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Высота взгляда над плоскостью x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Заголовок границ области построения</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Границы по x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Два поля справа содержат границы по x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Границы по y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Два поля справа содержат границы по y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Нижняя граница по x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x у левого края рисунка</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Верхняя граница по x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x у правого края рисунка</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Нижняя граница по y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y у нижнего края рисунка</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Верхняя граница по y, вычисляется</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y у верхнего края рисунка; не редактируется, следует из остальных границ и формы рисунка, когда вы покидаете одно из их полей</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Завершает программу</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Вращение вокруг оси x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Пуск вращает отрезок вокруг x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Вращение вокруг оси y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Пуск вращает отрезок вокруг y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Вращение вокруг оси z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Пуск вращает отрезок вокруг z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Считывает поля, очищает рисунок и рисует оси и отрезок</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Горизонтальный угол</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Подпись горизонтального угла обзора</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Вертикальный угол</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Подпись вертикального угла обзора</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Скорость, 1 — самая высокая, 10 — самая низкая</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Время между двумя шагами поворота: положение, умноженное на 20 миллисекунд</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Заголовок ползунка скорости</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Быстрее всего</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Верхний конец ползунка скорости</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Медленнее всего</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Нижний конец ползунка скорости</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>Десятичный разделитель — точка: 1.5, а не 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Деление на ноль в арифметике с плавающей точкой.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Недопустимая операция с плавающей точкой.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Переполнение в арифметике с плавающей точкой.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>русский</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Гиперболоид вращения</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Просмотр поверхностей вращения</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Посмотрите, как вращающийся отрезок описывает гиперболоид</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>гиперболоид;поверхность;вращение;геометрия;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>Построенная поверхность</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Загрузка…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>Программа завершена. Чтобы запустить её снова, перезагрузите страницу.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Сохранить изображение как</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Изображение %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Сохранить изображение как...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Показать панель управления</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Здесь нельзя сохранить изображение в файл с расширением .%1. Дайте файлу одно из этих расширений: %2; файл без расширения сохраняется в формате PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Не удалось сохранить изображение как %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>не удалось подключиться к дисплею (DISPLAY не задана)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>не удалось подключиться к дисплею (-display пуст)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>не удалось подключиться к дисплею (DISPLAY пуста)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>не удалось подключиться к дисплею (запущен ли X-сервер %1?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Гиперболоид вращения</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (закрывается)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Спробуйте «%1 --help», щоб отримати докладніші відомості.</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>бракує значення після «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>неочікуване значення після «%1»</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показати цю довідку і вийти.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Показати версію і вийти.</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>мова</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>Показати програму цією мовою.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Використання: %1 [параметри]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>Показує, як гіперболоїд обертання утворюється як поверхня, яку описує
+відрізок прямої, обертаючись навколо координатної осі.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметри:</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Мови: %1.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Загальні параметри Qt, як-от -platform NAME, -display DISPLAY і -style STYLE,
+передаються Qt, також із двома дефісами та у вигляді --platform=NAME; їх
+перелічено на сторінці посібника %1(1).</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>немає перекладу мовою «%1»; доступні мови: %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>невідомий параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неочікуваний аргумент «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Панель керування</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Відрізок</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>Навколо осі x</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>Навколо осі y</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>Навколо осі z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задати</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>Гориз. кут</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Верт. кут</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидк.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>макс</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мін</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Панель керування</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>Кінці відрізка, кути огляду, межі області побудови, вісь обертання і швидкість</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>Обертає відрізок один раз навколо вибраної осі за 80 кроків, малюючи кожне положення поверх рисунка</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>Координата x першого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>Координата y першого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>Точка A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>Три поля праворуч містять x, y і z точки A</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Відрізок</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>Заголовок двох кінців відрізка</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>Координата z першого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B, координата x</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>Координата x другого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B, координата y</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>Координата y другого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B, координата z</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>Координата z другого кінця відрізка</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>Точка B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>Три поля праворуч містять x, y і z точки B</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>Заголовок двох кутів огляду</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>Горизонтальний кут огляду, у градусах</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>Напрямок погляду, повернутий від осі x до осі y</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>Вертикальний кут огляду, у градусах</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>Висота погляду над площиною x y</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>Заголовок меж області побудови</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>Межі за x</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>Два поля праворуч містять межі за x</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>Межі за y</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>Два поля праворуч містять межі за y</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>Нижня межа за x</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>x біля лівого краю рисунка</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>Верхня межа за x</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>x біля правого краю рисунка</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>Нижня межа за y</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>y біля нижнього краю рисунка</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>Верхня межа за y, обчислюється</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>y біля верхнього краю рисунка; не редагується, випливає з інших меж і форми рисунка, коли ви залишаєте одне з їхніх полів</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Завершує програму</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>Обертання навколо осі x</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>Пуск обертає відрізок навколо x</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>Обертання навколо осі y</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>Пуск обертає відрізок навколо y</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>Обертання навколо осі z</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>Пуск обертає відрізок навколо z</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Задати</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>Зчитує поля, очищує рисунок і малює осі та відрізок</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>Горизонтальний кут</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>Підпис горизонтального кута огляду</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>Вертикальний кут</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>Підпис вертикального кута огляду</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>Швидкість, 1 — найшвидше, 10 — найповільніше</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>Час між двома кроками обертання: положення, помножене на 20 мілісекунд</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>Заголовок повзунка швидкості</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Найшвидше</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>Верхній кінець повзунка швидкості</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Найповільніше</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>Нижній кінець повзунка швидкості</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>Десятковий роздільник — крапка: 1.5, а не 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>Ділення на нуль в арифметиці з рухомою комою.</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>Неприпустима операція з рухомою комою.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Переповнення в арифметиці з рухомою комою.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>українська</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Гіперболоїд обертання</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>Перегляд поверхонь обертання</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>Подивіться, як відрізок, що обертається, описує гіперболоїд</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>гіперболоїд;поверхня;обертання;геометрія;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>Побудована поверхня</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>Завантаження…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>Програму завершено. Щоб запустити її знову, перезавантажте сторінку.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>Зберегти зображення як</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>Зображення %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>Зберегти зображення як...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Показати панель керування</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>Тут не можна зберегти зображення у файл із розширенням .%1. Дайте файлу одне з цих розширень: %2; файл без розширення зберігається у форматі PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Не вдалося зберегти зображення як %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>не вдалося під&apos;єднатися до дисплея (DISPLAY не задано)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>не вдалося під&apos;єднатися до дисплея (-display порожній)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>не вдалося під&apos;єднатися до дисплея (DISPLAY порожня)</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>не вдалося під&apos;єднатися до дисплея (чи запущено X-сервер %1?)</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>Гіперболоїд обертання</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1 (закривається)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>请尝试执行“%1 --help”来获取更多信息。</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>“%1”后缺少值</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>“%1”后不应有值</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Show the program in this language.</source>
+        <translation>以此语言显示程序。</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>用法：%1 [选项]</translation>
+    </message>
+    <message>
+        <source>Shows how a rotational hyperboloid arises as the surface swept by a
+straight line segment turning about a coordinate axis.</source>
+        <translation>演示旋转双曲面如何形成：它是一条直线段绕坐标轴旋转时
+扫过的曲面。</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>语言：%1。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
+are passed on to Qt, also with two dashes and as --platform=NAME; the manual
+page %1(1) lists them.</source>
+        <translation>Qt 的通用选项，如 -platform NAME、-display DISPLAY 和 -style STYLE，
+会传给 Qt，也可写成两个短横线或 --platform=NAME 的形式；
+手册页 %1(1) 列出了这些选项。</translation>
+    </message>
+    <message>
+        <source>no translation into &apos;%1&apos;; the languages are: %2</source>
+        <translation>没有“%1”的翻译；可用的语言有：%2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>意外的参数“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>A =</source>
+        <translation>A =</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>B =</source>
+        <translation>B =</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>x =</source>
+        <translation>x =</translation>
+    </message>
+    <message>
+        <source>y =</source>
+        <translation>y =</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Rot. round x</source>
+        <translation>绕 x 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rot round y</source>
+        <translation>绕 y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rot round z</source>
+        <translation>绕 z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Horiz. angle</source>
+        <translation>水平角</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>垂直角</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>最慢</translation>
+    </message>
+</context>
+<context>
+    <name>ControlPanelAccessible</name>
+    <message>
+        <source>Control panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>The segment&apos;s end points, the viewing angles, the world window, the axis of rotation and the speed</source>
+        <translation>线段的端点、视角、绘图窗口的范围、旋转轴和速度</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
+        <translation>使线段绕所选的轴分 80 步旋转一周，并把每个位置叠画在图上</translation>
+    </message>
+    <message>
+        <source>A, x coordinate</source>
+        <translation>A 的 x 坐标</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s first end point</source>
+        <translation>线段第一个端点的 x 坐标</translation>
+    </message>
+    <message>
+        <source>A, y coordinate</source>
+        <translation>A 的 y 坐标</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s first end point</source>
+        <translation>线段第一个端点的 y 坐标</translation>
+    </message>
+    <message>
+        <source>Point A</source>
+        <translation>点 A</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of A</source>
+        <translation>右侧三个输入框为 A 的 x、y、z</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>Heading of the segment&apos;s two end points</source>
+        <translation>线段两个端点的标题</translation>
+    </message>
+    <message>
+        <source>A, z coordinate</source>
+        <translation>A 的 z 坐标</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s first end point</source>
+        <translation>线段第一个端点的 z 坐标</translation>
+    </message>
+    <message>
+        <source>B, x coordinate</source>
+        <translation>B 的 x 坐标</translation>
+    </message>
+    <message>
+        <source>x coordinate of the segment&apos;s second end point</source>
+        <translation>线段第二个端点的 x 坐标</translation>
+    </message>
+    <message>
+        <source>B, y coordinate</source>
+        <translation>B 的 y 坐标</translation>
+    </message>
+    <message>
+        <source>y coordinate of the segment&apos;s second end point</source>
+        <translation>线段第二个端点的 y 坐标</translation>
+    </message>
+    <message>
+        <source>B, z coordinate</source>
+        <translation>B 的 z 坐标</translation>
+    </message>
+    <message>
+        <source>z coordinate of the segment&apos;s second end point</source>
+        <translation>线段第二个端点的 z 坐标</translation>
+    </message>
+    <message>
+        <source>Point B</source>
+        <translation>点 B</translation>
+    </message>
+    <message>
+        <source>The three fields to the right hold x, y and z of B</source>
+        <translation>右侧三个输入框为 B 的 x、y、z</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>Heading of the two viewing angles</source>
+        <translation>两个视角的标题</translation>
+    </message>
+    <message>
+        <source>Horizontal viewing angle, degrees</source>
+        <translation>水平视角（度）</translation>
+    </message>
+    <message>
+        <source>Direction of view, turned from the x axis towards the y axis</source>
+        <translation>视线方向，从 x 轴向 y 轴转动</translation>
+    </message>
+    <message>
+        <source>Vertical viewing angle, degrees</source>
+        <translation>垂直视角（度）</translation>
+    </message>
+    <message>
+        <source>Height of the view above the x y plane</source>
+        <translation>视线高出 x y 平面的仰角</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>比例</translation>
+    </message>
+    <message>
+        <source>Heading of the bounds of the world window</source>
+        <translation>绘图窗口范围的标题</translation>
+    </message>
+    <message>
+        <source>x bounds</source>
+        <translation>x 的范围</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the x bounds</source>
+        <translation>右侧两个输入框为 x 的范围</translation>
+    </message>
+    <message>
+        <source>y bounds</source>
+        <translation>y 的范围</translation>
+    </message>
+    <message>
+        <source>The two fields to the right hold the y bounds</source>
+        <translation>右侧两个输入框为 y 的范围</translation>
+    </message>
+    <message>
+        <source>Lower x bound</source>
+        <translation>x 的下界</translation>
+    </message>
+    <message>
+        <source>x at the left edge of the picture</source>
+        <translation>图像左边缘处的 x</translation>
+    </message>
+    <message>
+        <source>Upper x bound</source>
+        <translation>x 的上界</translation>
+    </message>
+    <message>
+        <source>x at the right edge of the picture</source>
+        <translation>图像右边缘处的 x</translation>
+    </message>
+    <message>
+        <source>Lower y bound</source>
+        <translation>y 的下界</translation>
+    </message>
+    <message>
+        <source>y at the bottom edge of the picture</source>
+        <translation>图像下边缘处的 y</translation>
+    </message>
+    <message>
+        <source>Upper y bound, computed</source>
+        <translation>y 的上界（计算得出）</translation>
+    </message>
+    <message>
+        <source>y at the top edge of the picture; not editable, it follows from the other bounds and the picture&apos;s shape when you leave one of them</source>
+        <translation>图像上边缘处的 y；不可编辑，离开其他范围的输入框时，由其他范围和图像的形状算出</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>结束程序</translation>
+    </message>
+    <message>
+        <source>Rotate about the x axis</source>
+        <translation>绕 x 轴旋转</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about x</source>
+        <translation>“开始”使线段绕 x 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rotate about the y axis</source>
+        <translation>绕 y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about y</source>
+        <translation>“开始”使线段绕 y 轴旋转</translation>
+    </message>
+    <message>
+        <source>Rotate about the z axis</source>
+        <translation>绕 z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Start turns the segment about z</source>
+        <translation>“开始”使线段绕 z 轴旋转</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Reads the fields, clears the picture and draws the axes and the segment</source>
+        <translation>读取输入框，清空图像，并画出坐标轴和线段</translation>
+    </message>
+    <message>
+        <source>Horizontal angle</source>
+        <translation>水平角</translation>
+    </message>
+    <message>
+        <source>Label of the horizontal viewing angle</source>
+        <translation>水平视角的标签</translation>
+    </message>
+    <message>
+        <source>Vertical angle</source>
+        <translation>垂直角</translation>
+    </message>
+    <message>
+        <source>Label of the vertical viewing angle</source>
+        <translation>垂直视角的标签</translation>
+    </message>
+    <message>
+        <source>Speed, 1 fastest, 10 slowest</source>
+        <translation>速度，1 最快，10 最慢</translation>
+    </message>
+    <message>
+        <source>Time between two steps of the turn: the position times 20 milliseconds</source>
+        <translation>旋转两步之间的时间：位置乘以 20 毫秒</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Heading of the speed bar</source>
+        <translation>速度滑块的标题</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>The top end of the speed bar</source>
+        <translation>速度滑块的上端</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>最慢</translation>
+    </message>
+    <message>
+        <source>The bottom end of the speed bar</source>
+        <translation>速度滑块的下端</translation>
+    </message>
+</context>
+<context>
+    <name>DecimalHint</name>
+    <message>
+        <source>The decimal mark is the point: 1.5, not 1,5</source>
+        <translation>小数点是英文句点：写 1.5，不要写 1,5</translation>
+    </message>
+</context>
+<context>
+    <name>Fault</name>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>浮点运算除以零。</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>无效的浮点运算。</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>浮点溢出。</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>This language&apos;s own name, as its speakers write it: Deutsch, français, polski.</extracomment>
+        <translation>简体中文</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEntry</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>旋转双曲面</translation>
+    </message>
+    <message>
+        <source>Surface of Revolution Viewer</source>
+        <translation>旋转曲面查看器</translation>
+    </message>
+    <message>
+        <source>Watch a turning line segment sweep out a hyperboloid</source>
+        <translation>观看旋转的线段如何扫出双曲面</translation>
+    </message>
+    <message>
+        <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
+        <extracomment>Words a menu search finds the program by, each followed by a semicolon.</extracomment>
+        <translation>双曲面;曲面;旋转;几何;三维;3D;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>The traced surface</source>
+        <translation>描绘出的曲面</translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation>正在加载…</translation>
+    </message>
+    <message>
+        <source>The program has ended. Reload the page to start it again.</source>
+        <translation>程序已结束。请重新加载页面以再次启动。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PictureMenu</name>
+    <message>
+        <source>Save picture as</source>
+        <translation>图片另存为</translation>
+    </message>
+    <message>
+        <source>%1 image (%2)</source>
+        <translation>%1 图像 (%2)</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Save picture as...</source>
+        <translation>图片另存为...</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>显示控制面板</translation>
+    </message>
+    <message>
+        <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
+        <translation>此处无法将图片写入扩展名为 .%1 的文件。请使用以下扩展名之一：%2；没有扩展名的文件名将保存为 PNG。</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>无法将图片保存为 %1：
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>no display could be reached (DISPLAY is not set)</source>
+        <translation>无法连接到任何显示器（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>no display could be reached (-display is empty)</source>
+        <translation>无法连接到任何显示器（-display 为空）</translation>
+    </message>
+    <message>
+        <source>no display could be reached (DISPLAY is empty)</source>
+        <translation>无法连接到任何显示器（DISPLAY 为空）</translation>
+    </message>
+    <message>
+        <source>no display could be reached (is %1 a running X server?)</source>
+        <translation>无法连接到任何显示器（%1 是正在运行的 X 服务器吗？）</translation>
+    </message>
+</context>
+<context>
+    <name>ViewWindow</name>
+    <message>
+        <source>Rotational Hyperboloid</source>
+        <translation>旋转双曲面</translation>
+    </message>
+    <message>
+        <source>%1 (closing)</source>
+        <translation>%1（正在关闭）</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,195 @@
+// The page in the user's language: the catalogue of the first language the user wants that one
+// serves, the address's `lang` parameter (in its fragment, where a shared link carries it, or in
+// its query) before the browser's languages. The catalogues are the
+// desktop's (translations/*.ts), converted by the build into lang/TAG.js, each a call of
+// hyperboloidCatalogue. Without a catalogue, or where one fails to load, the page stays English.
+// Loaded in the page's head, so that a page about to be translated is not first shown in English.
+'use strict';
+
+// The catalogues there are, by name ("de", "pt_BR"); the build writes the list in.
+const CATALOGUES = '@CATALOGUES@'.split(' ').filter(Boolean);
+
+// A text to translate, found by lupdate as the desktop's are.
+// eslint-disable-next-line no-unused-vars
+function QT_TRANSLATE_NOOP(context, source) {
+    return { context, source };
+}
+
+// The page's own texts outside the panel: element, what of it holds the text, the text.
+const PAGE_TEXTS = [
+    ['PanelTitle', 'text', QT_TRANSLATE_NOOP('ControlPanel', 'Control panel')],
+    ['ViewTitle', 'text', QT_TRANSLATE_NOOP('ViewWindow', 'Rotational Hyperboloid')],
+    ['Image', 'aria-label', QT_TRANSLATE_NOOP('Page', 'The traced surface')],
+    ['Loading', 'text', QT_TRANSLATE_NOOP('Page', 'Loading\u2026')],
+    ['Ended', 'text',
+        QT_TRANSLATE_NOOP('Page', 'The program has ended. Reload the page to start it again.')],
+    ['FaultOK', 'text', QT_TRANSLATE_NOOP('Page', 'OK')],
+];
+
+// The catalogue that serves the first of `wanted` (language tags, most wanted first) it can, as
+// the desktop chooses: English needs none; a catalogue serves its language in the same script,
+// that of the language's own country first ("pt_BR" serves pt-PT, "zh_CN" serves zh-SG but not
+// zh-TW). Returns its name, or '' for English.
+function catalogueFor(wanted, catalogues) {
+    for (const tag of wanted) {
+        let locale;
+        try {
+            locale = new Intl.Locale(String(tag).replace(/_/g, '-')).maximize();
+        } catch (error) {
+            continue; // not a language tag; the next one may be
+        }
+        if (locale.language === 'en') return '';
+        let sameScript = '';
+        for (const name of catalogues) {
+            const served = new Intl.Locale(name.replace(/_/g, '-')).maximize();
+            if (served.language !== locale.language || served.script !== locale.script) continue;
+            if (served.region === locale.region) return name;
+            if (!sameScript) sameScript = name;
+        }
+        if (sameScript) return sameScript;
+    }
+    return '';
+}
+
+// Whether the language of `tag` writes a decimal comma (1,5).
+function writesDecimalComma(tag) {
+    try {
+        return new Intl.NumberFormat(tag).format(1.5).includes(',');
+    } catch (error) {
+        return false;
+    }
+}
+
+// The language the address asks for: `lang` in its fragment (#A=3,-3,-5&lang=de, as a shared link
+// carries the page's settings), else in its query (?lang=de); null where it names none.
+function askedLanguage(address) {
+    const fromFragment = new URLSearchParams(address.hash.replace(/^#/, '')).get('lang');
+    return fromFragment || new URLSearchParams(address.search).get('lang');
+}
+
+// The panel's texts, which the build writes into the page in English from the panel table: each
+// looked up by that English text in the table's contexts, captions in "ControlPanel", what a
+// screen reader says in "ControlPanelAccessible". A control named by its caption in English gets
+// a name of its own where the two differ in the language.
+function translatePanel(translate) {
+    const spoken = (text) => translate('ControlPanelAccessible', text);
+    const part = document.getElementById('PanelPart');
+    part.setAttribute('aria-description', spoken(part.getAttribute('aria-description')));
+    for (const control of document.querySelectorAll('#Control_Panel [aria-description]')) {
+        control.setAttribute('aria-description', spoken(control.getAttribute('aria-description')));
+        // A radio button's caption is the text of the label around it.
+        const holder = control.type === 'radio' ? control.parentElement : control;
+        const caption = [...holder.childNodes].find((node) => node.nodeType === Node.TEXT_NODE);
+        const named = control.hasAttribute('aria-label');
+        const name = named ? control.getAttribute('aria-label') : caption && caption.data;
+        if (caption) caption.data = translate('ControlPanel', caption.data);
+        if (name && (named || spoken(name) !== caption.data)) {
+            control.setAttribute('aria-label', spoken(name));
+        }
+    }
+}
+
+const translation = (function () {
+    const asked = askedLanguage(location);
+    const wanted = asked ? [asked] : Array.from(navigator.languages || [navigator.language]);
+    const name = catalogueFor(wanted, CATALOGUES);
+    const tag = name ? name.replace(/_/g, '-') : 'en';
+    let texts = null;
+
+    const root = document.documentElement;
+    root.lang = tag;
+    let loaded = Promise.resolve(null);
+    if (name) {
+        // Hidden until its texts are in (style.css), or English if they never come.
+        root.classList.add('translating');
+        loaded = new Promise((resolve) => {
+            window.hyperboloidCatalogue = (catalogueTag, catalogue) => {
+                if (catalogueTag === tag) resolve(catalogue);
+            };
+            const script = document.createElement('script');
+            script.src = `lang/${tag}.js`;
+            script.onerror = () => resolve(null);
+            document.head.append(script);
+        });
+    }
+
+    function translate(context, source) {
+        const translated = texts && texts[context] && texts[context][source];
+        return translated || source;
+    }
+
+    function applyTexts() {
+        document.title = translate('ViewWindow', 'Rotational Hyperboloid');
+        for (const [id, where, text] of PAGE_TEXTS) {
+            const element = document.getElementById(id);
+            const translated = translate(text.context, text.source);
+            if (where === 'text') element.textContent = translated;
+            else element.setAttribute(where, translated);
+        }
+        translatePanel(translate);
+    }
+
+    const domReady = new Promise((resolve) => {
+        if (document.readyState === 'loading') {
+            document.addEventListener('DOMContentLoaded', resolve, { once: true });
+        } else {
+            resolve();
+        }
+    });
+    const ready = Promise.all([loaded, domReady]).then(([catalogue]) => {
+        texts = catalogue;
+        if (name && !catalogue) root.lang = 'en';
+        if (catalogue) applyTexts();
+        root.classList.remove('translating');
+    });
+
+    return {
+        // Settled once the page shows its language.
+        ready,
+        // The language the page shows ("de", "pt-BR"; "en").
+        get language() {
+            return texts ? tag : 'en';
+        },
+        // The user's own language (`lang` or the browser's first) writes a decimal comma.
+        decimalComma: writesDecimalComma(asked || wanted[0] || 'en'),
+        translate,
+    };
+})();
+
+// `source` in the page's language; named as Qt's own, so that lupdate finds the page's texts.
+// eslint-disable-next-line no-unused-vars
+function qsTranslate(context, source) {
+    return translation.translate(context, source);
+}
+
+// Where the user's language writes a decimal comma, a field that holds a comma says that the
+// point is the decimal mark: in its title, and, while it has the focus, in a hint under it, which
+// screen readers announce. The value read does not change ("1,5" is still 1).
+translation.ready.then(() => {
+    if (!translation.decimalComma) return;
+    const text = qsTranslate('DecimalHint', 'The decimal mark is the point: 1.5, not 1,5');
+    const hint = document.createElement('div');
+    hint.id = 'DecimalHint';
+    hint.className = 'decimalhint';
+    hint.setAttribute('role', 'status');
+    hint.hidden = true;
+    document.body.append(hint);
+    const update = (event) => {
+        const field = event.target;
+        const comma = field.value.includes(',');
+        if (comma) field.title = text;
+        else field.removeAttribute('title');
+        const shown = comma && document.activeElement === field;
+        if (shown) {
+            const box = field.getBoundingClientRect();
+            hint.style.left = `${box.left}px`;
+            hint.style.top = `${box.bottom + 2}px`;
+            hint.textContent = text;
+        }
+        hint.hidden = !shown;
+    };
+    for (const field of document.querySelectorAll('#Control_Panel input[type="text"]')) {
+        if (field.disabled) continue;
+        for (const type of ['input', 'focus', 'blur']) field.addEventListener(type, update);
+    }
+});
