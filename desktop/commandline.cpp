@@ -69,8 +69,16 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption view(
+        QStringLiteral("view"),
+        QStringLiteral("Open the view that LINK describes, as \"Copy link\" in the\n"
+                       "picture's menu writes it: fill the panel's fields from it\n"
+                       "and press Setting (and Start where it says \"start\"); for\n"
+                       "example 'A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z'."),
+        QStringLiteral("LINK"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(view);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -122,6 +130,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         if (parser.isSet(QString::fromLatin1(name))) {
             result.qtArguments << QLatin1Char('-') + QString::fromLatin1(name);
         }
+    }
+    if (parser.isSet(view)) {
+        result.view = parser.values(view).constLast();
+        if (result.view.isNull()) result.view = QLatin1String("");
     }
     if (parser.isSet(QStringLiteral("display"))) {
         result.display = parser.value(QStringLiteral("display"));
