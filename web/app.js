@@ -154,7 +154,7 @@
             byId(name).value = typed[name] = call.field(name);
         }
         byId('EditY2').value = call.field('EditY2');
-        RADIOS[axis].checked = true;
+        for (const radio of RADIOS) radio.checked = Number(radio.value) === axis;
         afterCall();
     }
 

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { describe, it } = require('node:test');
 
-const { WHITE, assertCanvasShows } = require('../harness');
+const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
 const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
@@ -113,7 +113,7 @@ describe('links', () => {
             location.hash = link;
         }, `${EVERY_FIELD}&lang=fr`);
         await page.pause(200);
-        assert.equal(await page.actions(), '');
+        assert.deepEqual(actionsWithoutTicks(await page.actions()), []);
     });
 
     // The clipboard as the page writes it, through navigator.clipboard or, where that refuses,
