@@ -22,6 +22,9 @@ const char* const kQtOptionsWithValue[] = {
 };
 const char* const kQtSwitches[] = {"reverse", "widgetcount"};
 
+// The link the help shows, as Copy link writes it.
+constexpr char kExampleLink[] = "A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z";
+
 // Help lines are kept within the width of a usual terminal.
 constexpr qsizetype kHelpWidth = 79;
 
@@ -98,6 +101,8 @@ QString HelpText(const QStringList& catalogues, const QString& folder) {
          TTranslations::translate("CommandLine", "Show this help and exit.")},
         {QStringLiteral("-v, --version"),
          TTranslations::translate("CommandLine", "Show the version and exit.")},
+        {QStringLiteral("--view <%1>").arg(TTranslations::translate("CommandLine", "link")),
+         TTranslations::translate("CommandLine", "Open the view that a link describes.")},
         {QStringLiteral("--lang <%1>").arg(TTranslations::translate("CommandLine", "language")),
          TTranslations::translate("CommandLine", "Show the program in this language.")},
     };
@@ -120,6 +125,12 @@ QString HelpText(const QStringList& catalogues, const QString& folder) {
             Wrapped(TTranslations::translate("CommandLine", "Languages: %1.")
                         .arg(LanguageList(catalogues, folder, QChar(0x00a0)))) +
             QLatin1Char('\n') +
+            Wrapped(TTranslations::translate(
+                        "CommandLine",
+                        "A link, as \"Copy link\" in the picture's menu writes it, fills the "
+                        "panel's fields and presses Setting (and Start where it says \"start\"), "
+                        "for example:")) +
+            QStringLiteral("  '%1'\n\n").arg(QLatin1String(kExampleLink)) +
             TTranslations::translate(
                 "CommandLine",
                 "Qt's common options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"
@@ -143,8 +154,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments, const QString& catalo
     // Described in HelpText, in the language the command line settles.
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption view(QStringLiteral("view"), QString(), QStringLiteral("link"));
     const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("language"));
-    for (const QCommandLineOption& option : {help, version, lang}) parser.addOption(option);
+    for (const QCommandLineOption& option : {help, version, view, lang}) parser.addOption(option);
     for (const char* name : kQtOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -212,6 +224,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments, const QString& catalo
         if (parser.isSet(QString::fromLatin1(name))) {
             result.qtArguments << QLatin1Char('-') + QString::fromLatin1(name);
         }
+    }
+    if (parser.isSet(view)) {
+        result.view = parser.values(view).constLast();
+        if (result.view.isNull()) result.view = QLatin1String("");
     }
     if (parser.isSet(QStringLiteral("display"))) {
         result.display = parser.value(QStringLiteral("display"));

@@ -18,6 +18,9 @@ struct TCommandLine {
     QStringList qtArguments;
     // The display asked for with -display; null when the option was not given.
     QString display;
+    // The view's link given with --view (the last one), to open once the windows are up; null
+    // when the option was not given.
+    QString view;
 };
 
 // Every message names the program first, in the style of the other start-up messages:

@@ -1,11 +1,14 @@
 // Program entry: start-up, event loop, end.
 #include "commandline.h"
+#include "controlpanel.h"
+#include "panellink.h"
 #include "programidentity.h"
 #include "startup.h"
 #include "startupmessages.h"
 #include "translations.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <vector>
@@ -44,6 +47,12 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     CreateWindows();
+    if (!commandLine.view.isNull()) {
+        // From the event loop, so that a run it asks for goes on inside it as a clicked one does.
+        QTimer::singleShot(0, Control_Panel, [view = commandLine.view.toStdString()] {
+            OpenPanelLink(*Control_Panel, view);
+        });
+    }
     QApplication::exec();
     DestroyWindows();
     return 0;

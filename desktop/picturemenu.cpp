@@ -1,6 +1,8 @@
 #include "picturemenu.h"
 
+#include "controlpanel.h"
 #include "draw3d.h"
+#include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureformats.h"
 #include "pixelsurface.h"
@@ -19,23 +21,25 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-TPictureMenu::TPictureMenu(TDraw3D* view, QWidget* panel)
+TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     : QObject(view), view_(view), image_(view->Image), panel_(panel) {
     copy_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy picture"), this);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    copyLink_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy link"), this);
     // F9 shows or hides a side panel in many desktop programs; here it can only show it.
     showPanel_ =
         new QAction(QCoreApplication::translate("PictureMenu", "Show control panel"), this);
     showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
-    for (QAction* action : {copy_, save_, showPanel_}) {
+    for (QAction* action : {copy_, save_, copyLink_, showPanel_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
         action->setShortcutContext(Qt::WindowShortcut);
         view->addAction(action);
     }
     connect(copy_, &QAction::triggered, this, &TPictureMenu::CopyPicture);
     connect(save_, &QAction::triggered, this, &TPictureMenu::SavePictureAs);
+    connect(copyLink_, &QAction::triggered, this, &TPictureMenu::CopyLink);
     connect(showPanel_, &QAction::triggered, this, &TPictureMenu::ShowControlPanel);
 
     // The picture takes the focus, from a click or when its window becomes active, so that the
@@ -77,6 +81,7 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_ = new QMenu(view_);
         menu_->addAction(copy_);
         menu_->addAction(save_);
+        menu_->addAction(copyLink_);
         menu_->addSeparator();
         menu_->addAction(showPanel_);
     }
@@ -102,6 +107,10 @@ QImage TPictureMenu::Picture() const {
 
 void TPictureMenu::CopyPicture() {
     QGuiApplication::clipboard()->setImage(Picture());
+}
+
+void TPictureMenu::CopyLink() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(PanelLink(*panel_)));
 }
 
 void TPictureMenu::SavePictureAs() {

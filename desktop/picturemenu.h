@@ -1,7 +1,8 @@
-// The picture's menu: copying and saving the view's picture, and bringing back the control panel
-// after it was closed. A right click on the picture opens it, and so do the Menu key and
-// Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9 act in the view window
-// without it. The copy, and a file in a lossless format, hold exactly the surface's pixels.
+// The picture's menu: copying and saving the view's picture, copying the link of the panel's
+// view, and bringing back the control panel after it was closed. A right click on the picture opens
+// it, and so do the Menu key and Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9
+// act in the view window without it. The copy, and a file in a lossless format, hold exactly the
+// surface's pixels.
 #pragma once
 
 #include <QImage>
@@ -12,17 +13,20 @@ class QAction;
 class QMenu;
 class QPoint;
 class QWidget;
+class TControl_Panel;
 class TDraw3D;
 
 class TPictureMenu : public QObject {
   public:
-    TPictureMenu(TDraw3D* view, QWidget* panel);
+    TPictureMenu(TDraw3D* view, TControl_Panel* panel);
 
     // The clipboard receives the picture as an image.
     void CopyPicture();
     // Asks for a file and writes the picture, as it is now, into it in the format the file's name
     // asks for (PNG where it asks for none); a failure, or a format Qt cannot write, is told.
     void SavePictureAs();
+    // The clipboard receives the link of the panel's fields and axis as text (panellink.h).
+    void CopyLink();
     // Shows the control panel where it was, in front of the other windows and active.
     void ShowControlPanel();
 
@@ -36,9 +40,10 @@ class TPictureMenu : public QObject {
 
     TDraw3D* view_;
     QWidget* image_; // the view's Image
-    QWidget* panel_;
+    TControl_Panel* panel_;
     QAction* copy_;
     QAction* save_;
+    QAction* copyLink_;
     QAction* showPanel_;
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went

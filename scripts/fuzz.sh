@@ -11,7 +11,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
     -DHYPERBOLOID_FUZZ=ON -DHYPERBOLOID_TESTS=OFF -DHYPERBOLOID_GUI=OFF -DHYPERBOLOID_BENCH=OFF \
     -DHYPERBOLOID_HARDENING=OFF -DHYPERBOLOID_WARNINGS_AS_ERRORS="${HYPERBOLOID_WERROR:-OFF}" \
     >/dev/null
-targets=(fuzz_field_to_number fuzz_format_two_decimals fuzz_draw_line fuzz_view)
+targets=(fuzz_field_to_number fuzz_format_two_decimals fuzz_draw_line fuzz_view fuzz_view_link)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 mkdir -p "$build/artifacts"

@@ -118,9 +118,12 @@
         afterCall();
     }
 
+    function checkedAxis() {
+        return Number(Array.from(RADIOS).find((radio) => radio.checked).value);
+    }
+
     function start() {
-        const checked = Array.from(RADIOS).find((radio) => radio.checked);
-        call.start(Number(checked.value));
+        call.start(checkedAxis());
         afterCall();
     }
 
@@ -132,7 +135,97 @@
         }
         speedBar.disable();
         byId('ViewPart').hidden = true;
+        byId('LinkBar').hidden = true;
         byId('Ended').hidden = false;
+    }
+
+    // --- Sharing a view ----------------------------------------------------------------------
+    // The address's fragment may carry a view (scene/viewlink.h): opening the page with it, or
+    // pasting another into the address of the open page, fills the fields and presses Setting
+    // (and Start when it asks), as typing would. A fragment without the view's keys (only the
+    // page's language, say), or whose view part did not change, leaves the panel alone.
+    let openedView = '';
+    function openLink(fragment) {
+        const view = viewParts(fragment);
+        if (view === '' || view === openedView || faultBox.open || call.ended()) return;
+        openedView = view;
+        const axis = withText(fragment, (text) => call.openLink(text, checkedAxis()));
+        for (const name of EDIT_FIELDS) {
+            byId(name).value = typed[name] = call.field(name);
+        }
+        byId('EditY2').value = call.field('EditY2');
+        for (const radio of RADIOS) radio.checked = Number(radio.value) === axis;
+        afterCall();
+    }
+
+    function viewParts(fragment) {
+        return withText(fragment, call.viewParts);
+    }
+
+    // A text of any length, as UTF-8 in the program's memory for the length of one call.
+    function withText(text, use) {
+        const bytes = new TextEncoder().encode(text);
+        const address = program._malloc(bytes.length + 1);
+        program.HEAPU8.set(bytes, address);
+        program.HEAPU8[address + bytes.length] = 0;
+        try {
+            return use(address);
+        } finally {
+            program._free(address);
+        }
+    }
+
+    let statusTimer = 0;
+    function tell(text) {
+        const status = byId('LinkStatus');
+        status.textContent = text;
+        clearTimeout(statusTimer);
+        statusTimer = setTimeout(() => {
+            status.textContent = '';
+        }, 4000);
+    }
+
+    // Through the copy event, which a click may start in any page, from the disk too.
+    function copyByCommand(text) {
+        let done = false;
+        const put = (event) => {
+            event.clipboardData.setData('text/plain', text);
+            event.preventDefault();
+            done = true;
+        };
+        document.addEventListener('copy', put);
+        try {
+            document.execCommand('copy');
+        } catch (error) {
+            done = false;
+        } finally {
+            document.removeEventListener('copy', put);
+        }
+        return done ? Promise.resolve() : Promise.reject(new Error('copy refused'));
+    }
+
+    function copyText(text) {
+        if (window.isSecureContext && navigator.clipboard && navigator.clipboard.writeText) {
+            return navigator.clipboard.writeText(text).catch(() => copyByCommand(text));
+        }
+        return copyByCommand(text);
+    }
+
+    function copyLink() {
+        sendFields();
+        const link = call.link(checkedAxis());
+        const address = `${location.href.split('#')[0]}#${link}`;
+        copyText(address).then(() => tell(qsTranslate('Page', 'Link copied')), () => {
+            // Where the browser keeps the clipboard closed, the address bar shows the link.
+            try {
+                openedView = viewParts(link);
+                history.replaceState(history.state, '', `#${link}`);
+                tell(qsTranslate('Page',
+                    'The browser refused the clipboard: the link is in the address bar'));
+            } catch (error) {
+                tell(qsTranslate('Page', 'The browser refused the clipboard'));
+            }
+        });
     }
 
     let audio = null;
@@ -215,6 +308,10 @@
             faults: module._hb_faults,
             recordActions: module._hb_record_actions,
             actions: module.cwrap('hb_actions', 'string', []),
+            // Texts of any length go in through the program's heap (openLink, viewParts).
+            openLink: module._hb_open_link,
+            viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
+            link: module.cwrap('hb_link', 'string', ['number']),
         };
         call.init();
         dirtyRect = module._malloc(16);
@@ -229,6 +326,9 @@
         byId('Start_Button').addEventListener('click', start);
         byId('Exit_Button').addEventListener('click', exit);
         for (const name of BOUND_FIELDS) byId(name).addEventListener('blur', leaveBound);
+        byId('CopyLink').addEventListener('click', copyLink);
+        openLink(location.hash);
+        window.addEventListener('hashchange', () => openLink(location.hash));
 
         interval = 1000;
         due = performance.now() + 1000;

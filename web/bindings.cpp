@@ -69,6 +69,22 @@ EMSCRIPTEN_KEEPALIVE int hb_exit() {
     return Perform(Of(scene::TAction::TKind::Exit));
 }
 
+// Opens a view's link (the address's fragment) over the fields; axis 0, 1, 2 is the one checked
+// now. Returns the axis to check.
+EMSCRIPTEN_KEEPALIVE int hb_open_link(const char* text, int axis) {
+    return static_cast<int>(host->OpenLink(text, static_cast<scene::TAxis>(axis)));
+}
+
+// The parts of a fragment that are the view's, raw; empty for a fragment that carries none.
+EMSCRIPTEN_KEEPALIVE const char* hb_view_parts(const char* text) {
+    return Return(scene::ViewParts(text));
+}
+
+// The link of the fields the program holds, with the axis 0, 1, 2 checked.
+EMSCRIPTEN_KEEPALIVE const char* hb_link(int axis) {
+    return Return(host->Link(static_cast<scene::TAxis>(axis)));
+}
+
 // The text the session holds for a field (EditY2 after the upper bound is recomputed).
 EMSCRIPTEN_KEEPALIVE const char* hb_field(const char* field) {
     const std::string* text = host->Session().Field(field);

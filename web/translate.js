@@ -24,6 +24,9 @@ const PAGE_TEXTS = [
     ['Ended', 'text',
         QT_TRANSLATE_NOOP('Page', 'The program has ended. Reload the page to start it again.')],
     ['FaultOK', 'text', QT_TRANSLATE_NOOP('Page', 'OK')],
+    ['CopyLink', 'text', QT_TRANSLATE_NOOP('Page', 'Copy link')],
+    ['CopyLink', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
 ];
 
 // The catalogue that serves the first of `wanted` (language tags, most wanted first) it can, as

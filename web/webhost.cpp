@@ -1,5 +1,7 @@
 #include "webhost.h"
 
+#include "linkopening.h"
+
 #include <utility>
 
 TWebHost::TWebHost() {
@@ -19,6 +21,45 @@ bool TWebHost::Perform(const scene::TAction& action) {
     const bool done = scene::Perform(*session_, action);
     if (done && recording_) Append(action);
     return done;
+}
+
+scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
+    const scene::TRunStack& stack = session_->Stack();
+    if (stack.Ended() || stack.FaultBoxOpen()) return axis;
+    scene::TViewLink current;
+    current.texts = session_->Texts();
+    current.axis = axis;
+    const scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
+    // Only the fields that change, as a user types only those.
+    scene::TFieldTexts texts = opening.link.texts;
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        if (control.kind != scene::TControlKind::Edit || !control.enabled) continue;
+        const std::string& wanted = *scene::FieldText(texts, control.name);
+        if (*session_->Field(control.name) == wanted) continue;
+        scene::TAction type;
+        type.kind = scene::TAction::TKind::Type;
+        type.field = control.name;
+        type.text = wanted;
+        Perform(type);
+    }
+    const auto press = [this, &axis](scene::TAction::TKind kind) {
+        scene::TAction action;
+        action.kind = kind;
+        action.axis = axis;
+        Perform(action);
+    };
+    axis = opening.link.axis;
+    if (opening.leaveBound) press(scene::TAction::TKind::Leave);
+    if (opening.setting) press(scene::TAction::TKind::Setting);
+    if (opening.start) press(scene::TAction::TKind::Start);
+    return axis;
+}
+
+std::string TWebHost::Link(scene::TAxis axis) const {
+    scene::TViewLink link;
+    link.texts = session_->Texts();
+    link.axis = axis;
+    return scene::WriteViewLink(link);
 }
 
 void TWebHost::Append(const scene::TAction& action) {

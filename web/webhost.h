@@ -6,6 +6,7 @@
 #include "actionscript.h"
 #include "panelsession.h"
 #include "pixelsurface.h"
+#include "viewlink.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,14 @@ class TWebHost {
 
     // Performs the action, and records it when recording, unless the session ignored it.
     bool Perform(const scene::TAction& action);
+
+    // Opens a view's link over the fields and `axis`, the axis checked now: types its texts,
+    // leaves a bound, presses Setting and Start as far as that draws without a fault
+    // (linkopening.h). Returns the axis to check; the same where the session takes no typing
+    // (the fault box open, or the program ended), which leaves everything as it was.
+    scene::TAxis OpenLink(std::string_view text, scene::TAxis axis);
+    // The link of the fields' texts as the session holds them, with the axis checked.
+    std::string Link(scene::TAxis axis) const;
 
     const scene::TPanelSession& Session() const { return *session_; }
     // Records every action performed from now on. A page open all day would otherwise keep a

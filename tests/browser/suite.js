@@ -46,7 +46,7 @@ describe(engine, () => {
     });
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
-        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages']) {
+        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links']) {
         require(`./cases/${name}`);
     }
 });

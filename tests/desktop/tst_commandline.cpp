@@ -74,6 +74,8 @@ class TestCommandLine : public QObject {
             << QStringList{"--reverse=yes"} << "unexpected value after '--reverse'";
         QTest::newRow("argument") << QStringList{"picture.png"}
                                   << "unexpected argument 'picture.png'";
+        QTest::newRow("a view without its link")
+            << QStringList{"--view"} << "missing value after '--view'";
     }
 
     void mistakesAreToldInOneStyle() {
@@ -169,11 +171,42 @@ class TestCommandLine : public QObject {
         }
     }
 
+    // The view's link in each form the option takes, the last one counting; never for Qt.
+    void aViewIsTakenInEveryForm_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("view");
+        const QString link = QStringLiteral("A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z");
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("--view LINK") << QStringList{"--view", link} << link;
+        QTest::newRow("--view=LINK") << QStringList{"--view=" + link} << link;
+        QTest::newRow("-view LINK") << QStringList{"-view", link} << link;
+        QTest::newRow("an equals sign in the link")
+            << QStringList{"--view=x=1,2&lang=de"} << QStringLiteral("x=1,2&lang=de");
+        QTest::newRow("the last --view")
+            << QStringList{"--view=x=1", "--view", "x=2"} << QStringLiteral("x=2");
+        QTest::newRow("empty") << QStringList{"--view="} << QStringLiteral("");
+        QTest::newRow("among Qt's options")
+            << QStringList{"-platform", "offscreen", "--view", "-x"} << QStringLiteral("-x");
+    }
+
+    void aViewIsTakenInEveryForm() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, view);
+        arguments.prepend(QStringLiteral("hyperboloid"));
+        const TCommandLine line = ReadCommandLine(arguments, kCatalogues);
+        QVERIFY(!line.exitCode.has_value());
+        QVERIFY(line.error.isEmpty());
+        QCOMPARE(line.view, view);
+        QCOMPARE(line.view.isNull(), view.isNull());
+        QVERIFY(!line.qtArguments.join(QLatin1Char(' ')).contains(QStringLiteral("view")));
+    }
+
     void helpAndVersionAnswerOnStandardOutput() {
         const TCommandLine help =
             ReadCommandLine({"hyperboloid", "--platform=xcb", "--help"}, kCatalogues);
         QCOMPARE(help.exitCode, std::optional<int>(0));
         QVERIFY(help.output.startsWith(QStringLiteral("Usage: hyperboloid [options]\n")));
+        QVERIFY(help.output.contains(QStringLiteral("  --view <link>  ")));
         QVERIFY(help.error.isEmpty());
         const TCommandLine version = ReadCommandLine({"hyperboloid", "-v"}, kCatalogues);
         QCOMPARE(version.exitCode, std::optional<int>(0));

@@ -59,7 +59,7 @@ class TestPicture : public QObject {
     TSavePathAsker fileDialog;     // the program's own
     TSaveFailureNotice failureBox; // the program's own
 
-    static constexpr int kShowPanel = 3; // after Copy, Save and a separator
+    static constexpr int kShowPanel = 4; // after Copy, Save, Copy link and a separator
 
     // How the user asks for each action: the menu's entry, or its key.
     void Ask(const QString& how, int action) {
@@ -114,8 +114,8 @@ class TestPicture : public QObject {
         for (QAction* action : menu->actions()) {
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
         }
-        QCOMPARE(entries, (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "|",
-                                       "Show control panel|F9"}));
+        QCOMPARE(entries, (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S",
+                                       "Copy link|", "|", "Show control panel|F9"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
         menu->close();
     }

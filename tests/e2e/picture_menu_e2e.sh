@@ -66,7 +66,7 @@ bring_back() {
     menu)
         xdotool key shift+F10
         within 10 popup || fail "menu: no menu"
-        xdotool key Down Down Down Return # Copy, Save, then Show control panel
+        xdotool key Down Down Down Down Return # Copy, Save, Copy link, then Show control panel
         ;;
     F9) xdotool key F9 ;;
     esac

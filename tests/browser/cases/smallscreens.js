@@ -14,7 +14,7 @@ const session = require('../session');
 // the speed bar.
 const TARGETS = ['Start_Button', 'Button1', 'Exit_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1',
     'EditB2', 'EditB3', 'EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'RadioRotX',
-    'LabelRotX', 'RadioRotY', 'LabelRotY', 'RadioRotZ', 'LabelRotZ', 'TrackBar1'];
+    'LabelRotX', 'RadioRotY', 'LabelRotY', 'RadioRotZ', 'LabelRotZ', 'TrackBar1', 'CopyLink'];
 
 const SCREENS = [
     { name: 'a small phone', width: 360, height: 640, deviceScaleFactor: 3 },
@@ -116,7 +116,8 @@ describe('small screens', () => {
                 assert.ok(b.left >= 0 && b.right <= screen.width, `${name} leaves the width`);
             }
             assert.deepEqual(overlaps(seen.controls), []);
-            assert.deepEqual(overlaps({ panel: seen.panel, picture: seen.picture }), []);
+            assert.deepEqual(overlaps({ panel: seen.panel, picture: seen.picture,
+                copyLink: seen.targets.CopyLink }), []);
             assert.deepEqual(seen.canvasSize, [500, 500]);
             // The picture takes the room it has (less the margins, its border and a scroll bar
             // where the browser shows one), up to its own size, and stays square.

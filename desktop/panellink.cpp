@@ -1,0 +1,52 @@
+#include "panellink.h"
+
+#include "controlpanel.h"
+#include "linkopening.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+scene::TAxis CheckedAxis(const TControl_Panel& panel) {
+    if (panel.RadioRotX->isChecked()) return scene::TAxis::X;
+    if (panel.RadioRotY->isChecked()) return scene::TAxis::Y;
+    return scene::TAxis::Z;
+}
+
+} // namespace
+
+std::string PanelLink(const TControl_Panel& panel) {
+    scene::TViewLink link;
+    link.texts = panel.FieldTexts();
+    link.axis = CheckedAxis(panel);
+    return scene::WriteViewLink(link);
+}
+
+void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
+    scene::TViewLink current;
+    current.texts = panel.FieldTexts();
+    current.axis = CheckedAxis(panel);
+    scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
+    // The fields the user types into, by their names in the panel table.
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        if (control.kind != scene::TControlKind::Edit || !control.enabled) continue;
+        auto* field = panel.findChild<QLineEdit*>(QString::fromLatin1(control.name));
+        const QString wanted =
+            QString::fromStdString(*scene::FieldText(opening.link.texts, control.name));
+        if (field->text() == wanted) continue;
+        field->setText(wanted);
+        // From its start, as a field shows a text set from outside: a minus sign stays in view.
+        field->setCursorPosition(0);
+    }
+    QRadioButton* const radios[] = {panel.RadioRotX, panel.RadioRotY, panel.RadioRotZ};
+    radios[static_cast<int>(opening.link.axis)]->setChecked(true);
+    if (opening.leaveBound) panel.SetY2(panel.EditX1);
+    if (opening.setting) panel.SettingCP(panel.Button1);
+    if (opening.start) {
+        QMetaObject::invokeMethod(
+            &panel, [&panel] { panel.Hyperboloid(panel.Start_Button); }, Qt::QueuedConnection);
+    }
+}
