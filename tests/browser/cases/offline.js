@@ -17,6 +17,10 @@ describe('installable and offline', () => {
         page = session.page;
         server = await serve(session.site);
         await session.openPage(`${server.url}index.html`);
+        // The worker fetches its script and every file it keeps as the page opens; a server
+        // unplugged while that is under way would show up as the page's error in the next case.
+        await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then(() => true)),
+            'the service worker');
     });
     afterEach(async () => {
         if (session.can('devTools')) {
