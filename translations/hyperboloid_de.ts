@@ -69,6 +69,18 @@ page %1(1) lists them.</source>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Die Ansicht öffnen, die ein Link beschreibt.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Ein Link, wie ihn „Link kopieren“ im Menü des Bildes schreibt, füllt die Felder des Bedienfelds und drückt Setzen (und Start, wo er „start“ enthält), zum Beispiel:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ page %1(1) lists them.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link kopiert</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>Der Browser hat die Zwischenablage verweigert: Der Link steht in der Adresszeile</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>Der Browser hat die Zwischenablage verweigert</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Legt eine Adresse in die Zwischenablage, die die Seite mit den jetzigen Feldern des Bedienfelds öffnet</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ page %1(1) lists them.</source>
 %2</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,18 @@ la página de manual %1(1) las enumera.</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Abrir la vista que describe un enlace.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Un enlace, tal como lo escribe «Copiar enlace» en el menú de la imagen, rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene «start»), por ejemplo:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ la página de manual %1(1) las enumera.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Enlace copiado</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>El navegador rechazó el portapapeles: el enlace está en la barra de direcciones</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>El navegador rechazó el portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Copia al portapapeles una dirección que abre la página con los campos del panel tal como están ahora</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ la página de manual %1(1) las enumera.</translation>
 %2</source>
         <translation>No se pudo guardar la imagen como %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar enlace</translation>
     </message>
 </context>
 <context>

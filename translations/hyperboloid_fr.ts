@@ -69,6 +69,18 @@ page %1(1) lists them.</source>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Ouvrir la vue que décrit un lien.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Un lien, tel que l&apos;écrit « Copier le lien » dans le menu de l&apos;image, remplit les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient « start »), par exemple :</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ page %1(1) lists them.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Lien copié</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>Le navigateur a refusé le presse-papiers : le lien est dans la barre d&apos;adresse</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>Le navigateur a refusé le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Copie dans le presse-papiers une adresse qui ouvre la page avec les champs du panneau tels qu&apos;ils sont</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ page %1(1) lists them.</source>
 %2</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copier le lien</translation>
     </message>
 </context>
 <context>

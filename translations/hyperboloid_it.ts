@@ -69,6 +69,18 @@ la pagina di manuale %1(1) le elenca.</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Apri la vista descritta da un link.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Un link, come lo scrive «Copia link» nel menu dell&apos;immagine, compila i campi del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ la pagina di manuale %1(1) le elenca.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link copiato</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>Il browser ha rifiutato gli appunti: il link è nella barra degli indirizzi</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>Il browser ha rifiutato gli appunti</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Copia negli appunti un indirizzo che apre la pagina con i campi del pannello come sono ora</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ la pagina di manuale %1(1) le elenca.</translation>
 %2</source>
         <translation>Impossibile salvare l&apos;immagine come %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copia link</translation>
     </message>
 </context>
 <context>

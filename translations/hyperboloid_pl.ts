@@ -69,6 +69,18 @@ wymienia je strona podręcznika %1(1).</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument „%1”</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Otwiera widok opisany linkiem.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Link w postaci, jaką zapisuje „Kopiuj link” w menu obrazu, wypełnia pola panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ wymienia je strona podręcznika %1(1).</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link skopiowany</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>Przeglądarka odmówiła dostępu do schowka: link jest w pasku adresu</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>Przeglądarka odmówiła dostępu do schowka</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Kopiuje do schowka adres, który otwiera stronę z polami panelu w obecnym stanie</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ wymienia je strona podręcznika %1(1).</translation>
 %2</source>
         <translation>Nie udało się zapisać obrazu jako %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
     </message>
 </context>
 <context>

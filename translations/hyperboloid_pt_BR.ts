@@ -69,6 +69,18 @@ de manual %1(1) as lista.</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Abrir a vista descrita por um link.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Um link, tal como “Copiar link” no menu da imagem o escreve, preenche os campos do painel e pressiona Aplicar (e Iniciar quando contém “start”), por exemplo:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ de manual %1(1) as lista.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Link copiado</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>O navegador recusou a área de transferência: o link está na barra de endereços</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>O navegador recusou a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Copia para a área de transferência um endereço que abre a página com os campos do painel como estão agora</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ de manual %1(1) as lista.</translation>
 %2</source>
         <translation>Não foi possível salvar a imagem como %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Copiar link</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,18 @@ page %1(1) lists them.</source>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неожиданный аргумент «%1»</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Открыть вид, описанный ссылкой.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Ссылка в том виде, в каком её записывает «Копировать ссылку» в меню изображения, заполняет поля панели и нажимает «Задать» (и «Пуск», если в ней есть «start»), например:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ page %1(1) lists them.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Ссылка скопирована</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>Браузер не дал доступа к буферу обмена: ссылка в адресной строке</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>Браузер не дал доступа к буферу обмена</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Копирует в буфер обмена адрес, открывающий страницу с текущими значениями полей панели</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ page %1(1) lists them.</source>
 %2</source>
         <translation>Не удалось сохранить изображение как %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копировать ссылку</translation>
     </message>
 </context>
 <context>

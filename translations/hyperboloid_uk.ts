@@ -69,6 +69,18 @@ page %1(1) lists them.</source>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>неочікуваний аргумент «%1»</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>посилання</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>Відкрити вигляд, описаний посиланням.</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Посилання у тому вигляді, у якому його записує «Копіювати посилання» в меню зображення, заповнює поля панелі й натискає «Задати» (і «Пуск», якщо в ньому є «start»), наприклад:</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ page %1(1) lists them.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>Посилання скопійовано</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>Браузер не надав доступу до буфера обміну: посилання в адресному рядку</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>Браузер не надав доступу до буфера обміну</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>Копіює до буфера обміну адресу, що відкриває сторінку з поточними значеннями полів панелі</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ page %1(1) lists them.</source>
 %2</source>
         <translation>Не вдалося зберегти зображення як %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Копіювати посилання</translation>
     </message>
 </context>
 <context>

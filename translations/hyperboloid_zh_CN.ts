@@ -69,6 +69,18 @@ page %1(1) lists them.</source>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>意外的参数“%1”</translation>
     </message>
+    <message>
+        <source>link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>Open the view that a link describes.</source>
+        <translation>打开链接所描述的视图。</translation>
+    </message>
+    <message>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>由图片菜单中“复制链接”写出的链接会填写面板的各个字段并按下“设置”（链接中含有“start”时还会按下“开始”），例如：</translation>
+    </message>
 </context>
 <context>
     <name>ControlPanel</name>
@@ -476,6 +488,26 @@ page %1(1) lists them.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Link copied</source>
+        <translation>链接已复制</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard: the link is in the address bar</source>
+        <translation>浏览器拒绝访问剪贴板：链接已放在地址栏中</translation>
+    </message>
+    <message>
+        <source>The browser refused the clipboard</source>
+        <translation>浏览器拒绝访问剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
+        <translation>将一个地址复制到剪贴板，用它打开页面时面板各字段与现在相同</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -508,6 +540,10 @@ page %1(1) lists them.</source>
 %2</source>
         <translation>无法将图片保存为 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>复制链接</translation>
     </message>
 </context>
 <context>
