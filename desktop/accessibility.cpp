@@ -1,7 +1,11 @@
 #include "accessibility.h"
 
+#include "controlpanel.h"
 #include "draw3d.h"
+#include "numbertext.h"
 #include "surfaceimage.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -10,15 +14,38 @@ void Describe(QWidget* widget, const char* name, const char* description) {
     widget->setAccessibleDescription(QString::fromUtf8(description));
 }
 
+QString Number(double value) {
+    return QString::fromStdString(FormatTwoDecimals(value));
+}
+
 } // namespace
 
 void DescribeForScreenReaders() {
     if (Draw3D != nullptr) {
         Describe(Draw3D, "Rotational Hyperboloid", "The view window; it holds the picture");
         Describe(Draw3D->Panel, "Picture frame", "The raised frame around the picture");
-        Describe(Draw3D->Image, "Picture of the hyperboloid",
-                 "The coordinate axes in blue and every position of the segment in red, in a "
-                 "parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, "
-                 "show the control panel");
+        Draw3D->Image->setAccessibleName(QStringLiteral("Picture of the hyperboloid"));
+        DescribePicture();
     }
+}
+
+void DescribePicture() {
+    if (Draw3D == nullptr) return;
+    QString description = QString::fromUtf8(
+        "The coordinate axes in blue and every position of the segment in red, in a parallel "
+        "projection. The Menu key or Shift+F10 opens its menu: copy, save, show the control "
+        "panel");
+    description += QLatin1String(". ");
+    description += QCoreApplication::translate(
+        "Picture", "Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.");
+    if (Draw3D->Drawn.Begun()) {
+        description += QLatin1Char(' ');
+        description +=
+            QCoreApplication::translate("Picture", "Seen from a horizontal angle of %1 and a "
+                                                   "vertical angle of %2 degrees; x from %3 to "
+                                                   "%4, y from %5 to %6.")
+                .arg(Number(Alfa), Number(Beta), Number(Draw3D->X1), Number(Draw3D->X2),
+                     Number(Draw3D->Y1), Number(Draw3D->Y2));
+    }
+    Draw3D->Image->setAccessibleDescription(description);
 }
