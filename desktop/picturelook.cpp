@@ -15,8 +15,6 @@
 #include <QShortcut>
 #include <QWheelEvent>
 
-#include <cmath>
-
 namespace {
 
 // A field's text set from outside shows from its start, so that a minus sign stays in view.
@@ -36,10 +34,10 @@ TPictureLook::TPictureLook(TDraw3D* view, TControl_Panel* panel)
     // as the picture's menu keys are.
     for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}) {
         connect(new QShortcut(QKeySequence(keys), view), &QShortcut::activated, this,
-                [this, centre] { ZoomAt(scene::kZoomIn, centre); });
+                [this, centre] { ZoomAt(scene::ZoomFactor(1), centre); });
     }
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), view), &QShortcut::activated,
-            this, [this, centre] { ZoomAt(scene::kZoomOut, centre); });
+            this, [this, centre] { ZoomAt(scene::ZoomFactor(-1), centre); });
 }
 
 bool TPictureLook::Show(const std::vector<scene::TFieldTexts>& views) {
@@ -91,7 +89,7 @@ bool TPictureLook::eventFilter(QObject* watched, QEvent* event) {
         // 120 is one notch; a touchpad's smaller steps zoom by as much in proportion.
         const QPoint delta = wheel->angleDelta();
         const int steps = delta.y() != 0 ? delta.y() : delta.x();
-        if (steps != 0) ZoomAt(std::pow(scene::kZoomIn, steps / 120.0), wheel->position());
+        if (steps != 0) ZoomAt(scene::ZoomFactor(steps / 120.0), wheel->position());
         return true;
     }
     case QEvent::Gesture: {
@@ -127,7 +125,7 @@ bool TPictureLook::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     // "=" is the plus key without Shift.
     if ((key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus) &&
         (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-        ZoomAt(key == Qt::Key_Minus ? scene::kZoomOut : scene::kZoomIn, centre);
+        ZoomAt(scene::ZoomFactor(key == Qt::Key_Minus ? -1 : 1), centre);
         return true;
     }
     if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;

@@ -27,6 +27,11 @@ bool FitsField(const std::string& text) {
 
 } // namespace
 
+double ZoomFactor(double notches) {
+    // Whole notches give exactly kZoomIn and kZoomOut, and in and out again come back.
+    return notches >= 0 ? std::pow(kZoomIn, notches) : std::pow(kZoomOut, -notches);
+}
+
 TLookAround::TLookAround() {
     trial_.SetImageSize(kPictureSize, kPictureSize);
 }

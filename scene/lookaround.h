@@ -26,6 +26,9 @@ inline constexpr double kFineKeyTurn = 1;
 inline constexpr double kZoomIn = 0.8;
 inline constexpr double kZoomOut = 1.25;
 
+// The factor of `notches` wheel notches (or key presses) in; negative ones zoom out.
+double ZoomFactor(double notches);
+
 class TLookAround {
   public:
     TLookAround();

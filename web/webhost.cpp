@@ -21,6 +21,13 @@ bool TWebHost::Perform(const scene::TAction& action) {
     return done;
 }
 
+bool TWebHost::Look(const std::vector<scene::TFieldTexts>& views) {
+    for (const scene::TFieldTexts& view : views) {
+        if (Perform(scene::ViewAction(view))) return true;
+    }
+    return false;
+}
+
 void TWebHost::Append(const scene::TAction& action) {
     // A waiting page ticks all the time: runs of ticks make one line.
     if (action.kind == scene::TAction::TKind::Tick) {

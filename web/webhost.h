@@ -18,6 +18,10 @@ class TWebHost {
 
     // Performs the action, and records it when recording, unless the session ignored it.
     bool Perform(const scene::TAction& action);
+    // Shows the first of the views that draws (a view action each); whether one did.
+    bool Look(const std::vector<scene::TFieldTexts>& views);
+    // Where the page's gestures are worked out into views.
+    scene::TLookAround& LookAround() { return session_->LookAround(); }
 
     const scene::TPanelSession& Session() const { return *session_; }
     // Records every action performed from now on. A page open all day would otherwise keep a

@@ -46,7 +46,7 @@ describe(engine, () => {
     });
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
-        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions']) {
+        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'lookaround']) {
         require(`./cases/${name}`);
     }
 });
