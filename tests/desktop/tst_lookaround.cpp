@@ -110,6 +110,13 @@ class TestLookAround : public QObject {
         Draw3D->Image->setFocus();
         if (gesture == QLatin1String("drag")) {
             Drag(Qt::LeftButton, {250, 250}, {{260, 255}, {270, 270}});
+        } else if (gesture == QLatin1String("finger")) {
+            static QPointingDevice* screen = QTest::createTouchDevice();
+            QWindow* window = Draw3D->windowHandle();
+            QTest::touchEvent(window, screen).press(0, InWindow({250, 250}));
+            QTest::touchEvent(window, screen).move(0, InWindow({260, 255}));
+            QTest::touchEvent(window, screen).move(0, InWindow({270, 260}));
+            QTest::touchEvent(window, screen).release(0, InWindow({270, 260}));
         } else if (gesture == QLatin1String("wheel")) {
             Wheel({200, 300}, 1);
         } else {
