@@ -197,6 +197,22 @@ class TestLookAround : public QObject {
         QCOMPARE(Angles(), before);
     }
 
+    // While a message box is open the picture stays as it is, as in the page, whose fault dialog
+    // is modal.
+    void nothingTurnsWhileABoxIsOpen() {
+        SettingAndOneRun();
+        QString during;
+        QTimer::singleShot(0, [&] {
+            Drag(Qt::LeftButton, {250, 250}, {{300, 300}});
+            during = Angles();
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        ShowMessageBox(QMessageBox::Critical, Control_Panel, QStringLiteral("A box"));
+        QCOMPARE(during, QStringLiteral("30 35"));
+        Drag(Qt::LeftButton, {250, 250}, {{300, 300}});
+        QCOMPARE(Angles(), QStringLiteral("5.00 60.00"));
+    }
+
     // Before the first Setting nothing was drawn, so there is nothing to turn.
     void nothingTurnsBeforeTheFirstSetting() {
         Drag(Qt::LeftButton, {250, 250}, {{300, 300}});
