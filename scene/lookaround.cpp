@@ -28,8 +28,14 @@ bool FitsField(const std::string& text) {
 } // namespace
 
 double ZoomFactor(double notches) {
-    // Whole notches give exactly kZoomIn and kZoomOut, and in and out again come back.
-    return notches >= 0 ? std::pow(kZoomIn, notches) : std::pow(kZoomOut, -notches);
+    const double step = notches >= 0 ? kZoomIn : kZoomOut;
+    const double count = std::fabs(notches);
+    // Whole notches multiply, which every edition's arithmetic does alike; only a touchpad's
+    // parts of a notch need the library's pow.
+    if (count != std::floor(count) || count > 64) return std::pow(step, count);
+    double factor = 1;
+    for (int k = 0; k < static_cast<int>(count); ++k) factor *= step;
+    return factor;
 }
 
 TLookAround::TLookAround() {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -310,6 +311,18 @@ TEST(LookAround, NothingToTurnBeforeTheFirstSettingOrWhileTheBoxIsOpen) {
     EXPECT_FALSE(player.session->Look(TFieldTexts{}));
     player.Play(TScript{ActionOf(K::Answer)});
     EXPECT_TRUE(player.session->Look(TFieldTexts{}));
+}
+
+// A wheel's notches: whole ones are exact products of one notch's factor, so both editions
+// make the same window; a touchpad's part of a notch zooms in proportion.
+TEST(LookAround, ZoomFactorOfNotches) {
+    EXPECT_EQ(scene::ZoomFactor(0), 1.0);
+    EXPECT_EQ(scene::ZoomFactor(1), scene::kZoomIn);
+    EXPECT_EQ(scene::ZoomFactor(-1), scene::kZoomOut);
+    EXPECT_EQ(scene::ZoomFactor(3), scene::kZoomIn * scene::kZoomIn * scene::kZoomIn);
+    EXPECT_EQ(scene::ZoomFactor(-2), 1.5625);
+    EXPECT_NEAR(scene::ZoomFactor(0.5), std::sqrt(0.8), 1e-15);
+    EXPECT_NEAR(scene::ZoomFactor(-0.5) * scene::ZoomFactor(0.5), 1.0, 1e-15);
 }
 
 TEST(DrawnSegments, StopsAtItsBoundAndThePictureNoLongerTurns) {
