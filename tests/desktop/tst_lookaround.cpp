@@ -131,9 +131,7 @@ class TestLookAround : public QObject {
         QCOMPARE(Draw3D->X1, expected.X1);
         QCOMPARE(Draw3D->Y2, expected.Y2);
         // A screen reader hears the view, each number with two decimals.
-        const QStringList said = QString::fromLatin1(QTest::currentDataTag()).isEmpty()
-                                     ? QStringList()
-                                     : (angles + QLatin1Char(' ') + window).split(' ');
+        const QStringList said = (angles + QLatin1Char(' ') + window).split(' ');
         QString sentence = QStringLiteral("Seen from a horizontal angle of %1 and a vertical "
                                           "angle of %2 degrees; x from %3 to %4, y from %5 to %6.");
         for (const QString& number : said) {
