@@ -125,12 +125,11 @@ QString HelpText(const QStringList& catalogues, const QString& folder) {
             Wrapped(TTranslations::translate("CommandLine", "Languages: %1.")
                         .arg(LanguageList(catalogues, folder, QChar(0x00a0)))) +
             QLatin1Char('\n') +
-            Wrapped(TTranslations::translate(
-                        "CommandLine",
-                        "A link, as \"Copy link\" in the picture's menu writes it, fills the "
-                        "panel's fields and presses Setting (and Start where it says \"start\"), "
-                        "for example:")) +
-            QStringLiteral("  '%1'\n\n").arg(QLatin1String(kExampleLink)) +
+            TTranslations::translate(
+                "CommandLine",
+                "A link, as \"Copy link\" in the picture's menu writes it, fills the panel's\n"
+                "fields and presses Setting (and Start where it says \"start\"), for example:") +
+            QLatin1Char('\n') + QStringLiteral("  '%1'\n\n").arg(QLatin1String(kExampleLink)) +
             TTranslations::translate(
                 "CommandLine",
                 "Qt's common options, such as -platform NAME, -display DISPLAY and -style STYLE,\n"

@@ -1,5 +1,6 @@
 #include "controlpanel.h"
 
+#include "accessibility.h"
 #include "draw3d.h"
 #include "ending.h"
 #include "faultreport.h"
@@ -263,6 +264,7 @@ void TControl_Panel::SettingCP(QObject*) {
     RunHandler([this] {
         scene::Setting(*Draw3D, Alfa, Beta, FieldTexts());
         Draw3D->Image->RepaintNow();
+        DescribePicture();
     });
 }
 

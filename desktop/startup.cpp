@@ -6,6 +6,7 @@
 #include "draw3d.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
+#include "picturelook.h"
 #include "picturemenu.h"
 
 void CreateWindows() {
@@ -13,6 +14,7 @@ void CreateWindows() {
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);
         new TPictureMenu(Draw3D, Control_Panel);
+        new TPictureLook(Draw3D, Control_Panel);
         new TOnScreenRule(Draw3D);
     }
     new TOnScreenRule(Control_Panel);

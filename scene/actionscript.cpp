@@ -1,6 +1,7 @@
 #include "actionscript.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace scene {
 
@@ -54,6 +55,25 @@ std::optional<std::string> Unquoted(std::string_view text) {
     return plain;
 }
 
+// The six texts of a view action, in the order they are written.
+std::string TFieldTexts::*const kViewTexts[] = {&TFieldTexts::Alfa, &TFieldTexts::Beta,
+                                                &TFieldTexts::X1,   &TFieldTexts::X2,
+                                                &TFieldTexts::Y1,   &TFieldTexts::Y2};
+
+// The first quoted text of `rest`, which then holds what follows it and its blank.
+std::optional<std::string> QuotedWord(std::string_view& rest) {
+    std::size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    if (end >= rest.size()) return std::nullopt;
+    const std::optional<std::string> text = Unquoted(rest.substr(0, end + 1));
+    rest = rest.substr(end + 1);
+    if (!rest.empty()) {
+        if (rest.front() != ' ') return std::nullopt;
+        rest.remove_prefix(1);
+    }
+    return text;
+}
+
 std::string_view Word(std::string_view& rest) {
     const std::size_t end = rest.find(' ');
     const std::string_view word = rest.substr(0, end);
@@ -78,10 +98,25 @@ std::string FormatAction(const TAction& action) {
         return action.count == 1 ? "tick" : "tick " + std::to_string(action.count);
     case K::Answer:
         return "answer";
+    case K::View: {
+        std::string line = "view";
+        for (std::string TFieldTexts::*text : kViewTexts) {
+            line += ' ';
+            line += Quoted(action.view.*text);
+        }
+        return line;
+    }
     case K::Exit:
         break;
     }
     return "exit";
+}
+
+TAction ViewAction(const TFieldTexts& texts) {
+    TAction action;
+    action.kind = TAction::TKind::View;
+    for (std::string TFieldTexts::*text : kViewTexts) action.view.*text = texts.*text;
+    return action;
 }
 
 std::optional<TAction> ParseAction(std::string_view line) {
@@ -108,6 +143,16 @@ std::optional<TAction> ParseAction(std::string_view line) {
             action.axis = TAxis::Z;
         else
             return std::nullopt;
+        return action;
+    }
+    if (verb == "view") {
+        action.kind = K::View;
+        for (std::string TFieldTexts::*text : kViewTexts) {
+            std::optional<std::string> read = QuotedWord(rest);
+            if (!read) return std::nullopt;
+            action.view.*text = std::move(*read);
+        }
+        if (!rest.empty()) return std::nullopt;
         return action;
     }
     if (verb == "tick") {
@@ -153,6 +198,8 @@ bool Perform(TPanelSession& session, const TAction& action) {
         if (!session.Stack().FaultBoxOpen()) return false;
         session.AnswerFault();
         return true;
+    case K::View:
+        return session.Look(action.view);
     case K::Exit:
         break;
     }

@@ -7,6 +7,9 @@
 //   start x|y|z           the Start button, with the axis checked then
 //   tick [N]              N ticks of the pacing timer (1 without N)
 //   answer                the fault box answered
+//   view "30.00" "35.00" "-7.00" "7.00" "-7.00" "7.00"
+//                         the picture turned or zoomed to the view of these texts: the two
+//                         angles, x from and to, y from and to
 //   exit                  the Exit button
 //
 // Blank lines and lines starting with # are no actions.
@@ -21,12 +24,16 @@
 namespace scene {
 
 struct TAction {
-    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit };
+    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View };
     TKind kind = TKind::Tick;
     TAxis axis = TAxis::Z;
     std::string field, text; // Type
     int count = 1;           // Tick
+    TFieldTexts view;        // View: the angles' and the window's texts; the rest unused
 };
+
+// The view action that shows the picture in the view of these texts.
+TAction ViewAction(const TFieldTexts& texts);
 
 // One line, without its line end.
 std::string FormatAction(const TAction& action);

@@ -32,4 +32,11 @@ bool TPanelSession::Setting() {
     });
 }
 
+bool TPanelSession::Look(const TFieldTexts& wanted) {
+    if (stack_.Ended() || stack_.FaultBoxOpen()) return false;
+    if (!look_.Show(view_, alfa_, beta_, texts_, wanted)) return false;
+    if (host_.repaint) host_.repaint();
+    return true;
+}
+
 } // namespace scene

@@ -3,6 +3,7 @@
 // and the replay tool drive the program through it.
 #pragma once
 
+#include "lookaround.h"
 #include "runstack.h"
 #include "scene.h"
 #include "viewstate.h"
@@ -31,6 +32,12 @@ class TPanelSession {
     void Tick() { stack_.Tick(); }
     void AnswerFault() { stack_.AnswerFault(); }
     bool Exit() { return stack_.Exit(); }
+    // The picture turned or zoomed to the view of the angles' and the window's texts in
+    // `wanted` (TLookAround::Show); false when that view was not shown. Never opens the fault
+    // box; nothing happens while it is open or after Exit.
+    bool Look(const TFieldTexts& wanted);
+    // Where a gesture's views are worked out.
+    TLookAround& LookAround() { return look_; }
 
     const TViewState& View() const { return view_; }
     TViewState& View() { return view_; }
@@ -46,6 +53,7 @@ class TPanelSession {
     double beta_ = 0;
     TFieldTexts texts_;
     TRunStack stack_;
+    TLookAround look_;
 };
 
 } // namespace scene

@@ -51,9 +51,11 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
     view.B.z = FieldToNumber(texts.B3);
     view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
     view.FillImage(255, 255, 255);
+    view.Drawn.Restart();
     view.SetView(alfa, beta);
     DrawAxes(view);
     view.DrawSegment(view.A, view.B, 255, 0, 0);
+    view.Drawn.Add(view.A, view.B);
 }
 
 void DrawAxes(TViewState& view) {
@@ -92,6 +94,7 @@ void TurnStep(TViewState& view, const TMatrix4& step) {
     view.TransformPoint(view.A, step, view.Work1);
     view.TransformPoint(view.B, step, view.Work2);
     view.DrawSegment(view.Work1, view.Work2, 255, 0, 0);
+    view.Drawn.Add(view.Work1, view.Work2);
     view.A = view.Work1;
     view.B = view.Work2;
 }

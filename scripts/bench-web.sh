@@ -56,6 +56,16 @@ END {
         row("Setting and 80 steps without waits, WebAssembly in " where, f " us",
             "native build", n " us", sprintf("%.2fx", f / n), "<= 2x: " verdict(f / n <= 2))
     }
+    for (r = 1; r <= 32; r += 31) {
+        n = value["native_redraw_" r "_runs"]
+        for (i = 1; i <= 2; ++i) {
+            where = i == 1 ? "node" : "chromium"
+            f = value[where "_redraw_" r "_runs"]
+            row("Turn or zoom: the picture drawn again after " r " run(s) of 80 segments, WebAssembly in " where,
+                f " us", "native build", n " us", sprintf("%.2fx", f / n),
+                "< 16 ms: " verdict(f < 16000))
+        }
+    }
     split("setting_and_80_steps drawline_fan_per_pixel setting_with_fault", kinds, " ")
     split("Setting and 80 steps without waits|DrawLine, fan, per pixel|A Setting that faults, caught", names, "|")
     split("us ns us", units, " ")

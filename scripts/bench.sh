@@ -37,7 +37,7 @@ core_figures() {
     /"run_name":/ { run = strip($0); sub(/\/real_time$/, "", run) }
     /"run_type":/ { type = strip($0) }
     /"aggregate_name":/ { aggregate = strip($0) }
-    /"per_px":|"per_step":/ { value = strip($0) + 0 }
+    /"per_px":|"per_step":|"per_redraw":/ { value = strip($0) + 0 }
     /^ *\},? *$/ && run != "" && value != "" {
         if (type == "aggregate" && aggregate == "min") { fig[run] = value; fastest[run] = 1 }
         else if (type == "iteration" && !(run in fastest)) fig[run] = value
@@ -89,6 +89,16 @@ core_figures() {
             r = 100 * fig[k] / 0.020
             row(names[i], sprintf("%.2f us", fig[k] * 1e6), "period at the fastest pace",
                 "20 ms", sprintf("%.4f%%", r), "< 1%: " verdict(r < 1))
+        }
+        split("1 32", runs, " ")
+        split("after one run (81 segments)|after 32 nested runs (2561 segments)", looks, "|")
+        for (i = 1; i <= 2; ++i) {
+            k = "Look/redraw/" runs[i]
+            p = "Look/setting_and_runs/" runs[i]
+            if (!(k in fig) || !(p in fig)) continue
+            row("Turn or zoom: the picture drawn again " looks[i], sprintf("%.1f us", fig[k] * 1e6),
+                "Setting and the same runs drawn afresh", sprintf("%.1f us", fig[p] * 1e6),
+                sprintf("%.2fx", fig[k] / fig[p]), "< 16 ms: " verdict(fig[k] < 0.016))
         }
         printf "Core: fastest of the repetitions, wall-clock time; %s cores, load average %s at " \
             "the start.\n", cpus, load >> notes

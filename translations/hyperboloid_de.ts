@@ -78,8 +78,11 @@ page %1(1) lists them.</source>
         <translation>Die Ansicht öffnen, die ein Link beschreibt.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Ein Link, wie ihn „Link kopieren“ im Menü des Bildes schreibt, füllt die Felder des Bedienfelds und drückt Setzen (und Start, wo er „start“ enthält), zum Beispiel:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Ein Link, wie ihn „Link kopieren“ im Menü des Bildes schreibt, füllt die
+Felder des Bedienfelds und drückt Setzen (und Start, wo er „start“ enthält),
+zum Beispiel:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +510,37 @@ page %1(1) lists them.</source>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Legt eine Adresse in die Zwischenablage, die die Seite mit den jetzigen Feldern des Bedienfelds öffnet</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Ziehen oder die Pfeiltasten drehen die Ansicht; das Mausrad, + und - zoomen.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Gesehen unter einem horizontalen Winkel von %1 und einem vertikalen Winkel von %2 Grad; x von %3 bis %4, y von %5 bis %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>Das Ansichtsfenster; es enthält das Bild</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Bildrahmen</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>Der erhabene Rahmen um das Bild</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Bild des Hyperboloids</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Die Koordinatenachsen in Blau und jede Lage der Strecke in Rot, in Parallelprojektion. Die Menütaste oder Umschalt+F10 öffnet sein Menü: kopieren, speichern, Link kopieren, Bedienfeld anzeigen.</translation>
     </message>
 </context>
 <context>

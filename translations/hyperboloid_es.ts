@@ -78,8 +78,11 @@ la página de manual %1(1) las enumera.</translation>
         <translation>Abrir la vista que describe un enlace.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Un enlace, tal como lo escribe «Copiar enlace» en el menú de la imagen, rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene «start»), por ejemplo:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Un enlace, tal como lo escribe «Copiar enlace» en el menú de la imagen,
+rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
+«start»), por ejemplo:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +510,37 @@ la página de manual %1(1) las enumera.</translation>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copia al portapapeles una dirección que abre la página con los campos del panel tal como están ahora</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Arrástrela o use las flechas para girar la vista; la rueda, + y - hacen zoom.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Visto desde un ángulo horizontal de %1 y un ángulo vertical de %2 grados; x de %3 a %4, y de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>La ventana de vista; contiene la imagen</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Marco de la imagen</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>El marco en relieve alrededor de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Imagen del hiperboloide</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Los ejes de coordenadas en azul y cada posición del segmento en rojo, en proyección paralela. La tecla Menú o Mayús+F10 abre su menú: copiar, guardar, copiar un enlace, mostrar el panel de control.</translation>
     </message>
 </context>
 <context>

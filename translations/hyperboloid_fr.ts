@@ -78,8 +78,11 @@ page %1(1) lists them.</source>
         <translation>Ouvrir la vue que décrit un lien.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Un lien, tel que l&apos;écrit « Copier le lien » dans le menu de l&apos;image, remplit les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient « start »), par exemple :</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Un lien, tel que l&apos;écrit «&#xa0;Copier le lien&#xa0;» dans le menu de l&apos;image, remplit
+les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
+«&#xa0;start&#xa0;»), par exemple&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +510,37 @@ page %1(1) lists them.</source>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copie dans le presse-papiers une adresse qui ouvre la page avec les champs du panneau tels qu&apos;ils sont</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Faites-la glisser ou utilisez les flèches pour tourner la vue ; la molette, + et - zooment.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Vu sous un angle horizontal de %1 et un angle vertical de %2 degrés ; x de %3 à %4, y de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>La fenêtre de vue ; elle contient l&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Cadre de l&apos;image</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>Le cadre en relief autour de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Image de l&apos;hyperboloïde</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Les axes de coordonnées en bleu et chaque position du segment en rouge, en projection parallèle. La touche Menu ou Maj+F10 ouvre son menu : copier, enregistrer, copier un lien, afficher le panneau de commande.</translation>
     </message>
 </context>
 <context>

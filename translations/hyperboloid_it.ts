@@ -78,8 +78,10 @@ la pagina di manuale %1(1) le elenca.</translation>
         <translation>Apri la vista descritta da un link.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Un link, come lo scrive «Copia link» nel menu dell&apos;immagine, compila i campi del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Un link, come lo scrive «Copia link» nel menu dell&apos;immagine, compila i campi
+del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +509,37 @@ la pagina di manuale %1(1) le elenca.</translation>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copia negli appunti un indirizzo che apre la pagina con i campi del pannello come sono ora</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Trascinala o usa i tasti freccia per ruotare la vista; la rotellina, + e - ingrandiscono o riducono.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Vista da un angolo orizzontale di %1 e un angolo verticale di %2 gradi; x da %3 a %4, y da %5 a %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>La finestra di vista; contiene l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Cornice dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>La cornice in rilievo attorno all&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Immagine dell&apos;iperboloide</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Gli assi coordinati in blu e ogni posizione del segmento in rosso, in proiezione parallela. Il tasto Menu o Maiusc+F10 apre il suo menu: copia, salva, copia un link, mostra il pannello di controllo.</translation>
     </message>
 </context>
 <context>

@@ -78,8 +78,10 @@ wymienia je strona podręcznika %1(1).</translation>
         <translation>Otwiera widok opisany linkiem.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Link w postaci, jaką zapisuje „Kopiuj link” w menu obrazu, wypełnia pola panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Link w postaci, jaką zapisuje „Kopiuj link” w menu obrazu, wypełnia pola
+panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +509,37 @@ wymienia je strona podręcznika %1(1).</translation>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Kopiuje do schowka adres, który otwiera stronę z polami panelu w obecnym stanie</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Przeciągnij go lub użyj strzałek, aby obrócić widok; kółko myszy, + i - przybliżają i oddalają.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Widok pod kątem poziomym %1 i pionowym %2 stopni; x od %3 do %4, y od %5 do %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>Okno widoku; zawiera obraz</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Ramka obrazu</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>Wypukła ramka wokół obrazu</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Obraz hiperboloidy</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Osie układu współrzędnych na niebiesko i każde położenie odcinka na czerwono, w rzucie równoległym. Klawisz Menu lub Shift+F10 otwiera jego menu: kopiuj, zapisz, kopiuj link, pokaż panel sterowania.</translation>
     </message>
 </context>
 <context>

@@ -78,8 +78,11 @@ de manual %1(1) as lista.</translation>
         <translation>Abrir a vista descrita por um link.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Um link, tal como “Copiar link” no menu da imagem o escreve, preenche os campos do painel e pressiona Aplicar (e Iniciar quando contém “start”), por exemplo:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Um link, tal como “Copiar link” no menu da imagem o escreve, preenche os
+campos do painel e pressiona Aplicar (e Iniciar quando contém “start”), por
+exemplo:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +510,37 @@ de manual %1(1) as lista.</translation>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copia para a área de transferência um endereço que abre a página com os campos do painel como estão agora</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Arraste-a ou use as setas para girar a vista; a roda do mouse, + e - dão zoom.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Visto de um ângulo horizontal de %1 e um ângulo vertical de %2 graus; x de %3 a %4, y de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>A janela de visualização; contém a imagem</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Moldura da imagem</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>A moldura em relevo ao redor da imagem</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Imagem do hiperboloide</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Os eixos coordenados em azul e cada posição do segmento em vermelho, em projeção paralela. A tecla Menu ou Shift+F10 abre seu menu: copiar, salvar, copiar um link, mostrar o painel de controle.</translation>
     </message>
 </context>
 <context>

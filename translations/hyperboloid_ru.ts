@@ -78,8 +78,11 @@ page %1(1) lists them.</source>
         <translation>Открыть вид, описанный ссылкой.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Ссылка в том виде, в каком её записывает «Копировать ссылку» в меню изображения, заполняет поля панели и нажимает «Задать» (и «Пуск», если в ней есть «start»), например:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Ссылка в том виде, в каком её записывает «Копировать ссылку» в меню
+изображения, заполняет поля панели и нажимает «Задать» (и «Пуск», если в ней
+есть «start»), например:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +510,37 @@ page %1(1) lists them.</source>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Копирует в буфер обмена адрес, открывающий страницу с текущими значениями полей панели</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Перетаскивайте его или нажимайте клавиши со стрелками, чтобы повернуть вид; колесо мыши, + и - меняют масштаб.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Вид под горизонтальным углом %1 и вертикальным углом %2 градусов; x от %3 до %4, y от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>Окно просмотра; в нём изображение</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Рамка изображения</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>Выпуклая рамка вокруг изображения</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Изображение гиперболоида</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Оси координат синим и каждое положение отрезка красным, в параллельной проекции. Клавиша меню или Shift+F10 открывает его меню: копировать, сохранить, копировать ссылку, показать панель управления.</translation>
     </message>
 </context>
 <context>

@@ -78,8 +78,11 @@ page %1(1) lists them.</source>
         <translation>Відкрити вигляд, описаний посиланням.</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>Посилання у тому вигляді, у якому його записує «Копіювати посилання» в меню зображення, заповнює поля панелі й натискає «Задати» (і «Пуск», якщо в ньому є «start»), наприклад:</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>Посилання у тому вигляді, у якому його записує «Копіювати посилання» в меню
+зображення, заповнює поля панелі й натискає «Задати» (і «Пуск», якщо в ньому
+є «start»), наприклад:</translation>
     </message>
 </context>
 <context>
@@ -507,6 +510,37 @@ page %1(1) lists them.</source>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Копіює до буфера обміну адресу, що відкриває сторінку з поточними значеннями полів панелі</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>Перетягуйте його або натискайте клавіші зі стрілками, щоб повернути вигляд; коліщатко миші, + і - змінюють масштаб.</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Вигляд під горизонтальним кутом %1 і вертикальним кутом %2 градусів; x від %3 до %4, y від %5 до %6.</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>Вікно перегляду; у ньому зображення</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>Рамка зображення</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>Опукла рамка навколо зображення</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>Зображення гіперболоїда</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>Осі координат синім і кожне положення відрізка червоним, у паралельній проєкції. Клавіша меню або Shift+F10 відкриває його меню: копіювати, зберегти, копіювати посилання, показати панель керування.</translation>
     </message>
 </context>
 <context>

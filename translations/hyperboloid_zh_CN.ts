@@ -78,8 +78,10 @@ page %1(1) lists them.</source>
         <translation>打开链接所描述的视图。</translation>
     </message>
     <message>
-        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
-        <translation>由图片菜单中“复制链接”写出的链接会填写面板的各个字段并按下“设置”（链接中含有“start”时还会按下“开始”），例如：</translation>
+        <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
+fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
+        <translation>由图片菜单中“复制链接”写出的链接会填写面板的各个字段并按下
+“设置”（链接中含有“start”时还会按下“开始”），例如：</translation>
     </message>
 </context>
 <context>
@@ -507,6 +509,37 @@ page %1(1) lists them.</source>
     <message>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>将一个地址复制到剪贴板，用它打开页面时面板各字段与现在相同</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
+        <translation>拖动图片或使用方向键可旋转视图；滚轮、+ 和 - 可缩放。</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
+        <translation>视角：水平 %1 度，垂直 %2 度；x 从 %3 到 %4，y 从 %5 到 %6。</translation>
+    </message>
+    <message>
+        <source>The view window; it holds the picture</source>
+        <translation>视图窗口，其中显示图片</translation>
+    </message>
+    <message>
+        <source>Picture frame</source>
+        <translation>图片边框</translation>
+    </message>
+    <message>
+        <source>The raised frame around the picture</source>
+        <translation>图片周围的凸起边框</translation>
+    </message>
+    <message>
+        <source>Picture of the hyperboloid</source>
+        <translation>双曲面图片</translation>
+    </message>
+    <message>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
+        <translation>蓝色为坐标轴，红色为线段的每个位置，采用平行投影。按菜单键或 Shift+F10 打开其菜单：复制、保存、复制链接、显示控制面板。</translation>
     </message>
 </context>
 <context>

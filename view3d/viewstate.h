@@ -2,6 +2,7 @@
 // class adds the widgets; the shell reads and writes these fields directly.
 #pragma once
 
+#include "drawnsegments.h"
 #include "geometry.h"
 #include "pixelsurface.h"
 #include "projection.h"
@@ -24,6 +25,8 @@ struct TViewState : TWorldMapping, TViewOrientation, THomogeneous {
     double X2 = 0; // x at the right edge
     double Y1 = 0; // y at the bottom edge
     double Y2 = 0; // y at the top edge
+
+    TDrawnSegments Drawn; // the red segments drawn since the picture was last cleared
 
     // A white surface of the given size; earlier content is dropped.
     void SetImageSize(std::int32_t width, std::int32_t height) { Surface.Reset(width, height); }

@@ -115,6 +115,7 @@
     function setting() {
         sendFields();
         call.setting();
+        describePicture();
         afterCall();
     }
 
@@ -244,6 +245,131 @@
         }
     }
 
+    // --- Looking around the picture ------------------------------------------------------------
+    // A drag (the left button or one finger) turns the view, the wheel and a pinch zoom about the
+    // pointer; on the focused picture the arrow keys turn it (Shift: finer) and + and - zoom,
+    // with or without Ctrl. The program works out each view; the fields show it.
+    const VIEW_FIELDS = ['EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'EditY2'];
+    const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    const pointers = new Map(); // the pointers down on the picture, each at its picture point
+    let pinchDistance = 0;
+
+    // Where the event is, in picture pixels: the canvas may be shown scaled, inside its border.
+    function picturePoint(event) {
+        const r = canvas.getBoundingClientRect();
+        const scale = PICTURE_SIZE / canvas.clientWidth;
+        return [(event.clientX - r.left - canvas.clientLeft) * scale,
+            (event.clientY - r.top - canvas.clientTop) * scale];
+    }
+
+    function canLook() {
+        return call !== null && !faultBox.open && !call.faultBoxOpen() && !call.ended();
+    }
+
+    // The screen reader's description: how to look around, and the view shown once there is one.
+    function describePicture() {
+        const numbers = call.viewNumbers();
+        let text = qsTranslate('Picture',
+            'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.');
+        if (numbers !== '') {
+            const [alfa, beta, x1, x2, y1, y2] = numbers.split(' ');
+            // One literal, as lupdate finds it.
+            const seen = qsTranslate('Picture',
+                'Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.');
+            text += ` ${seen.replace(/%([1-6])/g,
+                (mark, k) => [alfa, beta, x1, x2, y1, y2][Number(k) - 1])}`;
+        }
+        canvas.setAttribute('aria-description', text);
+    }
+
+    // After a gesture's call: a new view shows in the fields, and the picture as ever.
+    function afterLook(changed) {
+        if (changed) {
+            for (const name of VIEW_FIELDS) {
+                const text = call.field(name);
+                byId(name).value = text;
+                if (name in typed) typed[name] = text;
+            }
+            describePicture();
+        }
+        afterCall();
+    }
+
+    function pinchSpan() {
+        const [[x1, y1], [x2, y2]] = pointers.values();
+        return [Math.hypot(x2 - x1, y2 - y1), (x1 + x2) / 2, (y1 + y2) / 2];
+    }
+
+    function pointerDown(event) {
+        if (!canLook() || (event.pointerType === 'mouse' && event.button !== 0)) return;
+        event.preventDefault();
+        canvas.focus({ preventScroll: true });
+        try {
+            canvas.setPointerCapture(event.pointerId);
+        } catch (error) {
+            // A synthetic pointer has nothing to capture.
+        }
+        // The program reads the fields as they show now, as for Setting.
+        sendFields();
+        pointers.set(event.pointerId, picturePoint(event));
+        if (pointers.size === 1) {
+            call.press(...pointers.get(event.pointerId));
+        } else {
+            call.release();
+            pinchDistance = pinchSpan()[0];
+        }
+    }
+
+    function pointerMove(event) {
+        if (!pointers.has(event.pointerId) || !canLook()) return;
+        pointers.set(event.pointerId, picturePoint(event));
+        if (pointers.size === 1) {
+            afterLook(call.drag(...pointers.get(event.pointerId)) === 1);
+        } else if (pointers.size === 2) {
+            const [distance, x, y] = pinchSpan();
+            // Fingers apart make the picture larger: the window smaller.
+            if (distance > 0 && pinchDistance > 0) {
+                afterLook(call.zoom(pinchDistance / distance, x, y) === 1);
+            }
+            pinchDistance = distance;
+        }
+    }
+
+    function pointerUp(event) {
+        if (!pointers.delete(event.pointerId)) return;
+        call.release();
+        // The finger that stays turns on from where it is.
+        if (pointers.size === 1) call.press(...pointers.values().next().value);
+    }
+
+    function wheel(event) {
+        if (!canLook()) return;
+        event.preventDefault();
+        // A notch is 100 pixels, or 3 lines; a touchpad's smaller steps zoom in proportion.
+        const unit = event.deltaMode === 1 ? 100 / 3 : event.deltaMode === 2 ? PICTURE_SIZE : 1;
+        const notches = -event.deltaY * unit / 100;
+        if (notches === 0) return;
+        sendFields();
+        afterLook(call.zoomNotches(notches, ...picturePoint(event)) === 1);
+    }
+
+    function pictureKey(event) {
+        if (!canLook() || event.altKey || event.metaKey) return;
+        let changed = 0;
+        if (ARROWS[event.key] && !event.ctrlKey) {
+            sendFields();
+            changed = call.keyTurn(...ARROWS[event.key], event.shiftKey ? 1 : 0);
+        } else if (event.key === '+' || event.key === '=' || event.key === '-') {
+            sendFields();
+            changed = call.zoomNotches(event.key === '-' ? -1 : 1, PICTURE_SIZE / 2,
+                PICTURE_SIZE / 2);
+        } else {
+            return;
+        }
+        event.preventDefault();
+        afterLook(changed === 1);
+    }
+
     // --- The pacing timer --------------------------------------------------------------------
     // First tick one second after the panel is made, then every slider position x 20 ms, the
     // period read at each tick; an unchanged period keeps the rhythm, a changed one restarts it.
@@ -307,6 +433,13 @@
             repaints: module._hb_repaints,
             faults: module._hb_faults,
             recordActions: module._hb_record_actions,
+            press: module._hb_press,
+            drag: module._hb_drag,
+            release: module._hb_release,
+            keyTurn: module._hb_key_turn,
+            zoom: module._hb_zoom,
+            zoomNotches: module._hb_zoom_notches,
+            viewNumbers: module.cwrap('hb_view_numbers', 'string', []),
             actions: module.cwrap('hb_actions', 'string', []),
             // Texts of any length go in through the program's heap (openLink, viewParts).
             openLink: module._hb_open_link,
@@ -326,6 +459,12 @@
         byId('Start_Button').addEventListener('click', start);
         byId('Exit_Button').addEventListener('click', exit);
         for (const name of BOUND_FIELDS) byId(name).addEventListener('blur', leaveBound);
+        canvas.addEventListener('pointerdown', pointerDown);
+        canvas.addEventListener('pointermove', pointerMove);
+        canvas.addEventListener('pointerup', pointerUp);
+        canvas.addEventListener('pointercancel', pointerUp);
+        canvas.addEventListener('wheel', wheel, { passive: false });
+        canvas.addEventListener('keydown', pictureKey);
         byId('CopyLink').addEventListener('click', copyLink);
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));

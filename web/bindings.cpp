@@ -1,5 +1,6 @@
 // The page's calls into the program: plain C functions over one TWebHost. Strings come in as
 // UTF-8 and go out as pointers into storage that stays valid until the next call.
+#include "numbertext.h"
 #include "webhost.h"
 
 #include <emscripten/emscripten.h>
@@ -83,6 +84,56 @@ EMSCRIPTEN_KEEPALIVE const char* hb_view_parts(const char* text) {
 // The link of the fields the program holds, with the axis 0, 1, 2 checked.
 EMSCRIPTEN_KEEPALIVE const char* hb_link(int axis) {
     return Return(host->Link(static_cast<scene::TAxis>(axis)));
+}
+
+// The window's sides `factor` times as long about (column, row), for a pinch.
+EMSCRIPTEN_KEEPALIVE int hb_zoom(double factor, double column, double row) {
+    const auto view = host->LookAround().Zoomed(host->Session().Texts(), factor, column, row);
+    return view && host->Look({*view}) ? 1 : 0;
+}
+
+// Looking around the picture; points are in picture pixels. Each returns 1 when the view
+// changed: the page then shows the angle and window fields' new texts.
+EMSCRIPTEN_KEEPALIVE void hb_press(double x, double y) {
+    host->LookAround().Press(host->Session().Texts(), x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_drag(double x, double y) {
+    const auto view = host->LookAround().DragTo(host->Session().Texts(), x, y);
+    return view && host->Look({*view}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void hb_release() {
+    host->LookAround().Release();
+}
+
+// An arrow key: across -1, 0 or 1 (left, right), down likewise; fine with Shift.
+EMSCRIPTEN_KEEPALIVE int hb_key_turn(int across, int down, int fine) {
+    const double step = fine ? scene::kFineKeyTurn : scene::kKeyTurn;
+    return host->Look(
+               scene::TLookAround::KeyTurns(host->Session().Texts(), across * step, down * step))
+               ? 1
+               : 0;
+}
+
+// Wheel notches (or + and - keys) in about (column, row); negative ones zoom out.
+EMSCRIPTEN_KEEPALIVE int hb_zoom_notches(double notches, double column, double row) {
+    return hb_zoom(scene::ZoomFactor(notches), column, row);
+}
+
+// The view shown, for the picture's description: the two angles, then x from and to, y from
+// and to, two decimals each; empty before the first Setting.
+EMSCRIPTEN_KEEPALIVE const char* hb_view_numbers() {
+    const scene::TPanelSession& session = host->Session();
+    const TViewState& view = session.View();
+    if (!view.Drawn.Begun()) return Return({});
+    std::string numbers;
+    for (const double value :
+         {session.Alfa(), session.Beta(), view.X1, view.X2, view.Y1, view.Y2}) {
+        if (!numbers.empty()) numbers += ' ';
+        numbers += FormatTwoDecimals(value);
+    }
+    return Return(numbers);
 }
 
 // The text the session holds for a field (EditY2 after the upper bound is recomputed).

@@ -20,6 +20,8 @@ const PAGE_TEXTS = [
     ['PanelTitle', 'text', QT_TRANSLATE_NOOP('ControlPanel', 'Control panel')],
     ['ViewTitle', 'text', QT_TRANSLATE_NOOP('ViewWindow', 'Rotational Hyperboloid')],
     ['Image', 'aria-label', QT_TRANSLATE_NOOP('Page', 'The traced surface')],
+    ['Image', 'aria-description', QT_TRANSLATE_NOOP('Picture',
+        'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.')],
     ['Loading', 'text', QT_TRANSLATE_NOOP('Page', 'Loading\u2026')],
     ['Ended', 'text',
         QT_TRANSLATE_NOOP('Page', 'The program has ended. Reload the page to start it again.')],

@@ -62,6 +62,13 @@ std::string TWebHost::Link(scene::TAxis axis) const {
     return scene::WriteViewLink(link);
 }
 
+bool TWebHost::Look(const std::vector<scene::TFieldTexts>& views) {
+    for (const scene::TFieldTexts& view : views) {
+        if (Perform(scene::ViewAction(view))) return true;
+    }
+    return false;
+}
+
 void TWebHost::Append(const scene::TAction& action) {
     // A waiting page ticks all the time: runs of ticks make one line.
     if (action.kind == scene::TAction::TKind::Tick) {

@@ -19,6 +19,10 @@ class TWebHost {
 
     // Performs the action, and records it when recording, unless the session ignored it.
     bool Perform(const scene::TAction& action);
+    // Shows the first of the views that draws (a view action each); whether one did.
+    bool Look(const std::vector<scene::TFieldTexts>& views);
+    // Where the page's gestures are worked out into views.
+    scene::TLookAround& LookAround() { return session_->LookAround(); }
 
     // Opens a view's link over the fields and `axis`, the axis checked now: types its texts,
     // leaves a bound, presses Setting and Start as far as that draws without a fault

@@ -1,10 +1,12 @@
 // Timing of the core's drawing as the web edition uses it, built natively and for WebAssembly,
 // so that both run the same loops: DrawLine over a fan of 500-pixel lines, a whole Setting with
-// the 80 steps of a run (no waits), and a Setting that faults, caught. Each figure is the fastest
+// the 80 steps of a run (no waits), a Setting that faults, caught, and the picture drawn again
+// in another view after one run and after 32. Each figure is the fastest
 // of several repetitions, since other work on the machine only ever adds time. Prints one
 // "name value unit" line a figure.
 #include "floatfault.h"
 #include "linerasteriser.h"
+#include "lookaround.h"
 #include "scene.h"
 #include "viewstate.h"
 
@@ -81,6 +83,28 @@ int main() {
         },
         5);
     std::printf("setting_with_fault %.2f us\n", fault * 1e6);
+    // Looking around: the remembered picture drawn again in another view, after one run and
+    // after 32 runs (32 x 80 segments), two views in turn so that each call really draws.
+    for (const int runs : {1, 32}) {
+        scene::Setting(view, alfa, beta, texts);
+        for (int r = 0; r < runs; ++r) {
+            const TMatrix4 turn = scene::StepMatrix(scene::TAxis(r % 3));
+            for (int k = 0; k < RotationStepCount; ++k) scene::TurnStep(view, turn);
+        }
+        scene::TLookAround look;
+        scene::TFieldTexts shown = texts;
+        scene::TFieldTexts views[2] = {texts, texts};
+        views[1].Alfa = "40.00";
+        int next = 0;
+        const double redraw = FastestSeconds(
+            [&] {
+                checksum += look.Show(view, alfa, beta, shown, views[next]) ? 1 : 0;
+                next ^= 1;
+                checksum += view.Surface.Row(250)[750];
+            },
+            5);
+        std::printf("redraw_%d_runs %.2f us\n", runs, redraw * 1e6);
+    }
     std::printf("checksum %u\n", checksum);
     return 0;
 }

@@ -46,7 +46,8 @@ describe(engine, () => {
     });
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
-        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links']) {
+        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links',
+        'lookaround']) {
         require(`./cases/${name}`);
     }
 });

@@ -102,8 +102,9 @@ class TestAccessibility : public QObject {
         row("Draw3D.Panel", "Picture frame", "The raised frame around the picture");
         row("Draw3D.Image", "Picture of the hyperboloid",
             "The coordinate axes in blue and every position of the segment in red, in a parallel "
-            "projection. The Menu key or Shift+F10 opens its menu: copy, save, show the control "
-            "panel");
+            "projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show "
+            "the control panel. Drag it or use the arrow keys to turn the view; the wheel, + and - "
+            "zoom.");
     }
 
     void nameAndDescription() {

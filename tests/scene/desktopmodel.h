@@ -7,6 +7,7 @@
 #include "scriptactions.h"
 
 #include "floatfault.h"
+#include "lookaround.h"
 #include "scene.h"
 #include "viewstate.h"
 
@@ -68,6 +69,9 @@ class TDesktopModel {
             break;
         case K::Answer:
             break; // no box is open
+        case K::View:
+            if (look_.Show(view, alfa, beta, texts, action.view)) log.push_back(Repainted(view));
+            break;
         case K::Exit:
             throw TExit{};
         }
@@ -125,6 +129,7 @@ class TDesktopModel {
     std::size_t next_ = 0;
     bool timerTick_ = false;
     int runs_ = 0;
+    scene::TLookAround look_;
 };
 
 } // namespace scene_testing

@@ -27,6 +27,13 @@ TScript Type(const std::string& field, const std::string& text) {
     return {TypeAction(field, text)};
 }
 
+// The view of those angles and lower x bound, the rest of the window as at first.
+TAction View(const char* alfa, const char* beta, const char* x1) {
+    scene::TFieldTexts texts;
+    texts.Alfa = alfa, texts.Beta = beta, texts.X1 = x1;
+    return scene::ViewAction(texts);
+}
+
 // Looking straight down the z axis: a point high on it projects near the origin, and the first
 // turn about x or y throws it far beyond any pixel (an invalid operation while drawing).
 const TScript kPointsOnTheSightLine =
@@ -71,6 +78,14 @@ std::vector<TCase> Cases() {
                                              kPointsOnTheSightLine + TScript{kSetting} + Ticks(1) +
                                              TScript{kAnswer} + Ticks(80)},
         {"ThirtyThreeNestedStarts", nested33},
+        // Looking around during nested runs, refused views and one while the box is open
+        // included.
+        {"ViewsDuringNestedRuns",
+         TScript{kSetting, StartAction(TAxis::Z)} + Ticks(4) + TScript{View("50", "20", "-7")} +
+             TScript{StartAction(TAxis::X)} + Ticks(3) + TScript{View("50", "0", "-7")} + Ticks(2) +
+             TScript{View("60", "25", "-3")} + Type("EditBeta", "0") +
+             TScript{kSetting, View("70", "25", "-3"), kAnswer} + Ticks(2) +
+             TScript{View("70", "25", "-3")} + Ticks(160)},
         {"FaultBoxOpenAcrossTicks", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
                                         Type("EditX2", "-7") + TScript{kSetting} + Ticks(4) +
                                         Type("EditX2", "7") + TScript{kSetting, kAnswer} +

@@ -1,0 +1,153 @@
+#include "picturelook.h"
+
+#include "accessibility.h"
+#include "controlpanel.h"
+#include "draw3d.h"
+#include "surfaceimage.h"
+
+#include <QApplication>
+#include <QGestureEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPinchGesture>
+#include <QShortcut>
+#include <QWheelEvent>
+
+namespace {
+
+// A field's text set from outside shows from its start, so that a minus sign stays in view.
+void ShowText(QLineEdit* field, const std::string& text) {
+    field->setText(QString::fromStdString(text));
+    field->setCursorPosition(0);
+}
+
+} // namespace
+
+TPictureLook::TPictureLook(TDraw3D* view, TControl_Panel* panel)
+    : QObject(view), view_(view), image_(view->Image), panel_(panel) {
+    image_->installEventFilter(this);
+    image_->grabGesture(Qt::PinchGesture);
+    const QPointF centre(scene::kPictureSize / 2.0, scene::kPictureSize / 2.0);
+    // Ctrl with the plus key, typed with or without Shift, and with minus, in the whole window,
+    // as the picture's menu keys are.
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}) {
+        connect(new QShortcut(QKeySequence(keys), view), &QShortcut::activated, this,
+                [this, centre] { ZoomAt(scene::ZoomFactor(1), centre); });
+    }
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), view), &QShortcut::activated,
+            this, [this, centre] { ZoomAt(scene::ZoomFactor(-1), centre); });
+}
+
+bool TPictureLook::Show(const std::vector<scene::TFieldTexts>& views) {
+    if (QApplication::activeModalWidget() != nullptr) return false;
+    scene::TFieldTexts texts = panel_->FieldTexts();
+    for (const scene::TFieldTexts& wanted : views) {
+        if (!look_.Show(*view_, Alfa, Beta, texts, wanted)) continue;
+        ShowText(panel_->EditAlfa, texts.Alfa);
+        ShowText(panel_->EditBeta, texts.Beta);
+        ShowText(panel_->EditX1, texts.X1);
+        ShowText(panel_->EditX2, texts.X2);
+        ShowText(panel_->EditY1, texts.Y1);
+        ShowText(panel_->EditY2, texts.Y2);
+        view_->Image->RepaintNow();
+        DescribePicture();
+        return true;
+    }
+    return false;
+}
+
+bool TPictureLook::ZoomAt(double factor, QPointF at) {
+    const auto view = look_.Zoomed(panel_->FieldTexts(), factor, at.x(), at.y());
+    return view && Show({*view});
+}
+
+bool TPictureLook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != image_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            look_.Press(panel_->FieldTexts(), mouse->position().x(), mouse->position().y());
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) return false;
+        const auto view =
+            look_.DragTo(panel_->FieldTexts(), mouse->position().x(), mouse->position().y());
+        if (view) Show({*view});
+        return view.has_value();
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) look_.Release();
+        return false;
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        // 120 is one notch; a touchpad's smaller steps zoom by as much in proportion.
+        const QPoint delta = wheel->angleDelta();
+        const int steps = delta.y() != 0 ? delta.y() : delta.x();
+        if (steps != 0) ZoomAt(scene::ZoomFactor(steps / 120.0), wheel->position());
+        return true;
+    }
+    case QEvent::Gesture: {
+        auto* gestures = static_cast<QGestureEvent*>(event);
+        auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture));
+        if (pinch == nullptr) return false;
+        gestures->accept(pinch);
+        if ((pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) &&
+            pinch->scaleFactor() > 0) {
+            // Fingers apart make the picture larger: the window smaller.
+            ZoomAt(1 / pinch->scaleFactor(), image_->mapFromGlobal(pinch->centerPoint()));
+        }
+        return true;
+    }
+    case QEvent::NativeGesture: {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() != Qt::ZoomNativeGesture) return false;
+        if (gesture->value() > -1) ZoomAt(1 / (1 + gesture->value()), gesture->position());
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return KeyPressed(key->key(), key->modifiers());
+    }
+    default:
+        return false;
+    }
+}
+
+bool TPictureLook::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    const QPointF centre(scene::kPictureSize / 2.0, scene::kPictureSize / 2.0);
+    // "=" is the plus key without Shift.
+    if ((key == Qt::Key_Plus || key == Qt::Key_Equal || key == Qt::Key_Minus) &&
+        (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        ZoomAt(scene::ZoomFactor(key == Qt::Key_Minus ? -1 : 1), centre);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+    const double step = modifiers == Qt::ShiftModifier ? scene::kFineKeyTurn : scene::kKeyTurn;
+    // As a drag that way: the arrow moves the scene's front.
+    double right = 0, down = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        right = -step;
+        break;
+    case Qt::Key_Right:
+        right = step;
+        break;
+    case Qt::Key_Up:
+        down = -step;
+        break;
+    case Qt::Key_Down:
+        down = step;
+        break;
+    default:
+        return false;
+    }
+    Show(scene::TLookAround::KeyTurns(panel_->FieldTexts(), right, down));
+    return true;
+}

@@ -1,0 +1,39 @@
+// Looking around the picture on the desktop: dragging it with the left button (or one finger)
+// turns the view, the wheel and a pinch zoom about the point under the pointer, and on the
+// focused picture the arrow keys turn (5 degrees, 1 with Shift) and + and - zoom about the
+// centre, as Ctrl+plus and Ctrl+minus do anywhere in the view window. The angle and window
+// fields show each new view; scene::TLookAround draws it, and a view that faults is not shown.
+#pragma once
+
+#include "lookaround.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <vector>
+
+class QWidget;
+class TControl_Panel;
+class TDraw3D;
+
+class TPictureLook : public QObject {
+  public:
+    TPictureLook(TDraw3D* view, TControl_Panel* panel);
+
+    // Shows the first of the views that draws, in the fields and the picture; whether one did.
+    // Nothing turns while a message box is open.
+    bool Show(const std::vector<scene::TFieldTexts>& views);
+    // The window's sides `factor` times as long about (column, row) of the picture.
+    bool ZoomAt(double factor, QPointF at);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+
+    TDraw3D* view_;
+    QWidget* image_;
+    TControl_Panel* panel_;
+    scene::TLookAround look_;
+};

@@ -1,0 +1,160 @@
+#include "lookaround.h"
+
+#include "floatfault.h"
+#include "numbertext.h"
+
+#include <cmath>
+#include <utility>
+
+namespace scene {
+
+namespace {
+
+// The texts with the angles (alfa, beta): the horizontal one brought into [0, 360), so that
+// turning round and round keeps a short text; the vertical one held to [-90, 90], beyond which
+// the scene would stand on its head.
+TFieldTexts WithAngles(TFieldTexts texts, double alfa, double beta) {
+    alfa = std::fmod(alfa, 360.0);
+    if (alfa < 0) alfa += 360.0;
+    texts.Alfa = FormatTwoDecimals(alfa);
+    texts.Beta = FormatTwoDecimals(std::fmax(-90.0, std::fmin(90.0, beta)));
+    return texts;
+}
+
+bool FitsField(const std::string& text) {
+    return text.size() <= static_cast<std::size_t>(kNumberFieldLength);
+}
+
+} // namespace
+
+double ZoomFactor(double notches) {
+    const double step = notches >= 0 ? kZoomIn : kZoomOut;
+    const double count = std::fabs(notches);
+    // Whole notches multiply, which every edition's arithmetic does alike; only a touchpad's
+    // parts of a notch need the library's pow.
+    if (count != std::floor(count) || count > 64) return std::pow(step, count);
+    double factor = 1;
+    for (int k = 0; k < static_cast<int>(count); ++k) factor *= step;
+    return factor;
+}
+
+TLookAround::TLookAround() {
+    trial_.SetImageSize(kPictureSize, kPictureSize);
+}
+
+bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts& texts,
+                       const TFieldTexts& wanted) {
+    if (!view.Drawn.Begun() || !view.Drawn.Complete()) return false;
+    for (const std::string* text :
+         {&wanted.Alfa, &wanted.Beta, &wanted.X1, &wanted.X2, &wanted.Y1, &wanted.Y2}) {
+        if (!FitsField(*text)) return false;
+    }
+    if (trial_.Surface.Width() != view.Surface.Width() ||
+        trial_.Surface.Height() != view.Surface.Height()) {
+        trial_.SetImageSize(view.Surface.Width(), view.Surface.Height());
+    }
+    double newAlfa = 0, newBeta = 0;
+    try {
+        // As Setting reads and draws them.
+        newAlfa = FieldToNumber(wanted.Alfa);
+        newBeta = FieldToNumber(wanted.Beta);
+        trial_.X1 = FieldToNumber(wanted.X1);
+        trial_.X2 = FieldToNumber(wanted.X2);
+        trial_.Y1 = FieldToNumber(wanted.Y1);
+        trial_.Y2 = FieldToNumber(wanted.Y2);
+        trial_.SetWorld(trial_.X1, trial_.X2, trial_.Y1, trial_.Y2);
+        trial_.FillImage(255, 255, 255);
+        trial_.SetView(newAlfa, newBeta);
+        DrawAxes(trial_);
+        TVector4 P, Q;
+        for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
+            view.Drawn.Segment(k, P, Q);
+            trial_.DrawSegment(P, Q, 255, 0, 0);
+        }
+    } catch (const EFloatFault&) {
+        return false;
+    }
+    // The new view replaces the old one; A and B, where a run goes on, are the run's own.
+    static_cast<TWorldMapping&>(view) = trial_;
+    static_cast<TViewOrientation&>(view) = trial_;
+    view.X1 = trial_.X1, view.X2 = trial_.X2, view.Y1 = trial_.Y1, view.Y2 = trial_.Y2;
+    view.Work1 = trial_.Work1, view.Work2 = trial_.Work2, view.Work3 = trial_.Work3;
+    view.Origin = trial_.Origin;
+    std::swap(view.Surface, trial_.Surface);
+    alfa = newAlfa;
+    beta = newBeta;
+    texts.Alfa = wanted.Alfa, texts.Beta = wanted.Beta;
+    texts.X1 = wanted.X1, texts.X2 = wanted.X2, texts.Y1 = wanted.Y1, texts.Y2 = wanted.Y2;
+    return true;
+}
+
+std::vector<TFieldTexts> TLookAround::KeyTurns(const TFieldTexts& texts, double right,
+                                               double down) {
+    double alfa = 0, beta = 0;
+    try {
+        alfa = FieldToNumber(texts.Alfa);
+        beta = FieldToNumber(texts.Beta);
+    } catch (const EFloatFault&) {
+        return {};
+    }
+    // Dragging the scene to the right brings the viewer round the other way; dragging it down
+    // shows it from higher up.
+    const double further = 0.01;
+    const double pastRight = right + std::copysign(right == 0 ? 0 : further, right);
+    const double pastDown = down + std::copysign(down == 0 ? 0 : further, down);
+    return {WithAngles(texts, alfa - right, beta + down),
+            WithAngles(texts, alfa - pastRight, beta + pastDown)};
+}
+
+std::optional<TFieldTexts> TLookAround::Zoomed(const TFieldTexts& texts, double factor,
+                                               double column, double row) {
+    TFieldTexts zoomed = texts;
+    try {
+        // In the core's extended arithmetic, so that both editions make the same texts; a
+        // window beyond the double range is an overflow, which leaves the window as it was.
+        const fp::Ext x1 = FieldToNumber(texts.X1), x2 = FieldToNumber(texts.X2);
+        const fp::Ext y1 = FieldToNumber(texts.Y1), y2 = FieldToNumber(texts.Y2);
+        const fp::Ext size = kPictureSize;
+        // The world point under (column, row) stays where it is.
+        const fp::Ext x = x1 + fp::Div(fp::Ext{column}, size) * (x2 - x1);
+        const fp::Ext y = y2 - fp::Div(fp::Ext{row}, size) * (y2 - y1);
+        const double left = fp::Store(x + (x1 - x) * fp::Ext{factor});
+        const double right = fp::Store(x + (x2 - x) * fp::Ext{factor});
+        const double bottom = fp::Store(y + (y1 - y) * fp::Ext{factor});
+        zoomed.X1 = FormatTwoDecimals(left);
+        zoomed.X2 = FormatTwoDecimals(right);
+        zoomed.Y1 = FormatTwoDecimals(bottom);
+        if (!FitsField(zoomed.X1) || !FitsField(zoomed.X2) || !FitsField(zoomed.Y1)) {
+            return std::nullopt;
+        }
+        // Two decimals hold no smaller step: the window stays.
+        if (zoomed.X1 == texts.X1 && zoomed.X2 == texts.X2 && zoomed.Y1 == texts.Y1) {
+            return std::nullopt;
+        }
+        zoomed.Y2 = SetY2(trial_, zoomed);
+    } catch (const EFloatFault&) {
+        return std::nullopt;
+    }
+    return zoomed;
+}
+
+void TLookAround::Press(const TFieldTexts& texts, double x, double y) {
+    dragging_ = false;
+    try {
+        pressAlfa_ = FieldToNumber(texts.Alfa);
+        pressBeta_ = FieldToNumber(texts.Beta);
+    } catch (const EFloatFault&) {
+        return;
+    }
+    pressX_ = x;
+    pressY_ = y;
+    dragging_ = true;
+}
+
+std::optional<TFieldTexts> TLookAround::DragTo(const TFieldTexts& texts, double x, double y) const {
+    if (!dragging_) return std::nullopt;
+    return WithAngles(texts, pressAlfa_ - (x - pressX_) * kDegreesPerPixel,
+                      pressBeta_ + (y - pressY_) * kDegreesPerPixel);
+}
+
+} // namespace scene

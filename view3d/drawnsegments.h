@@ -1,0 +1,40 @@
+// The picture's memory of the segments drawn since it was last cleared, as the world points
+// that were drawn, so that the picture can be drawn again in another view. Bounded: past
+// kCapacity segments it stops remembering and says so (Complete() is false), because a picture
+// drawn again without some of its segments would show something that was never traced.
+#pragma once
+
+#include "geometry.h"
+
+#include <cstddef>
+#include <vector>
+
+class TDrawnSegments {
+  public:
+    // 2^17 segments of six doubles, 6 MiB: 1638 whole runs between two Settings. The storage
+    // grows by doubling up to exactly this, so even while it moves it never holds more than
+    // 9 MiB.
+    static constexpr std::size_t kCapacity = std::size_t{1} << 17;
+
+    // The picture was cleared: nothing is remembered, and what comes is remembered from now on.
+    void Restart();
+    // Remembers the segment from P to Q (w is not kept: drawing ignores it).
+    void Add(const TVector4& P, const TVector4& Q);
+
+    // Whether the picture was cleared since the program began (before that it was never drawn).
+    bool Begun() const { return begun_; }
+    // Whether every segment since the clearing is remembered.
+    bool Complete() const { return complete_; }
+    std::size_t Count() const { return segments_.size(); }
+    void Segment(std::size_t index, TVector4& P, TVector4& Q) const;
+    // Bytes held now, for the bound's test.
+    std::size_t HeldBytes() const { return segments_.capacity() * sizeof(TSegment); }
+
+  private:
+    struct TSegment {
+        double px, py, pz, qx, qy, qz;
+    };
+    std::vector<TSegment> segments_;
+    bool begun_ = false;
+    bool complete_ = true;
+};
