@@ -167,10 +167,16 @@ class WebDriverPage extends PageDriver {
     // Without a toolbar the window is the viewport; the device pixel ratio stays 1.
     async setViewport({ width, height }) {
         await this.command('POST', '/window/rect', { width, height });
-        const size = await this.evaluate(() => [innerWidth, innerHeight]);
-        if (size[0] !== width || size[1] !== height) {
-            throw new Error(`the window took ${size} instead of ${[width, height]}`);
+        // The window manager may settle the size a moment after the command returns, the more so
+        // on a busy machine.
+        let size;
+        for (const until = Date.now() + 5000; ;) {
+            size = await this.evaluate(() => [innerWidth, innerHeight]);
+            if (size[0] === width && size[1] === height) return;
+            if (Date.now() > until) break;
+            await new Promise((resolve) => setTimeout(resolve, 50));
         }
+        throw new Error(`the window took ${size} instead of ${[width, height]}`);
     }
 
     resetViewport() {
