@@ -19,37 +19,38 @@ const { readPanel } = require('../readpanel');
 const session = require('../session');
 
 // What the page shows in each language: its title (the picture window's), the panel's heading,
-// the line after Exit, the fault dialog's button and its text for equal x bounds.
+// the line after Exit, the fault dialog's button and its text for equal x bounds, and the button
+// that copies a link.
 const LANGUAGES = {
     en: ['Rotational Hyperboloid', 'Control panel',
         'The program has ended. Reload the page to start it again.', 'OK',
-        'Floating point division by zero.'],
+        'Floating point division by zero.', 'Copy link'],
     de: ['Rotationshyperboloid', 'Bedienfeld',
         'Das Programm ist beendet. Zum Neustart die Seite neu laden.', 'OK',
-        'Gleitkomma-Division durch null.'],
+        'Gleitkomma-Division durch null.', 'Link kopieren'],
     fr: ['Hyperboloïde de révolution', 'Panneau de commande',
         'Le programme est terminé. Rechargez la page pour le relancer.', 'OK',
-        'Division par zéro en virgule flottante.'],
+        'Division par zéro en virgule flottante.', 'Copier le lien'],
     es: ['Hiperboloide de revolución', 'Panel de control',
         'El programa ha terminado. Recargue la página para iniciarlo de nuevo.', 'Aceptar',
-        'División por cero en coma flotante.'],
+        'División por cero en coma flotante.', 'Copiar enlace'],
     'pt-BR': ['Hiperboloide de revolução', 'Painel de controle',
         'O programa foi encerrado. Recarregue a página para iniciá-lo de novo.', 'OK',
-        'Divisão por zero em ponto flutuante.'],
+        'Divisão por zero em ponto flutuante.', 'Copiar link'],
     it: ['Iperboloide di rotazione', 'Pannello di controllo',
         'Il programma è terminato. Ricaricare la pagina per avviarlo di nuovo.', 'OK',
-        'Divisione per zero in virgola mobile.'],
+        'Divisione per zero in virgola mobile.', 'Copia link'],
     pl: ['Hiperboloida obrotowa', 'Panel sterowania',
         'Program został zakończony. Aby uruchomić go ponownie, odśwież stronę.', 'OK',
-        'Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.'],
+        'Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.', 'Kopiuj link'],
     ru: ['Гиперболоид вращения', 'Панель управления',
         'Программа завершена. Чтобы запустить её снова, перезагрузите страницу.', 'OK',
-        'Деление на ноль в арифметике с плавающей точкой.'],
+        'Деление на ноль в арифметике с плавающей точкой.', 'Копировать ссылку'],
     uk: ['Гіперболоїд обертання', 'Панель керування',
         'Програму завершено. Щоб запустити її знову, перезавантажте сторінку.', 'OK',
-        'Ділення на нуль в арифметиці з рухомою комою.'],
+        'Ділення на нуль в арифметиці з рухомою комою.', 'Копіювати посилання'],
     'zh-CN': ['旋转双曲面', '控制面板', '程序已结束。请重新加载页面以再次启动。', '确定',
-        '浮点运算除以零。'],
+        '浮点运算除以零。', '复制链接'],
 };
 
 // A few of the panel's texts as a teacher of each language reads them: the Setting button, the
@@ -70,12 +71,15 @@ const PANEL_TEXTS = {
 // The page's catalogue of a language as the build converted it (lang/TAG.js); for English, the
 // panel table's own texts.
 function panelCatalogue(tag) {
-    if (tag === 'en') return { caption: (text) => text, spoken: (text) => text };
+    if (tag === 'en') {
+        return { caption: (text) => text, spoken: (text) => text, picture: (text) => text };
+    }
     const script = fs.readFileSync(path.join(session.site, 'lang', `${tag}.js`), 'utf8');
     const texts = JSON.parse(script.slice(script.indexOf('{'), script.lastIndexOf('}') + 1));
     return {
         caption: (text) => texts.ControlPanel[text],
         spoken: (text) => texts.ControlPanelAccessible[text],
+        picture: (text) => texts.Picture[text],
     };
 }
 
@@ -136,6 +140,8 @@ function shown(page) {
         view: document.getElementById('ViewTitle').textContent,
         ended: document.getElementById('Ended').textContent,
         ok: document.getElementById('FaultOK').textContent,
+        copyLink: document.getElementById('CopyLink').textContent,
+        picture: document.getElementById('Image').getAttribute('aria-description'),
         hidden: getComputedStyle(document.body).visibility === 'hidden',
     }));
 }
@@ -151,11 +157,15 @@ describe('languages', () => {
         assert.deepEqual(chosen, choices.cases.map((choice) => choice.catalogue));
     });
 
-    for (const [tag, [title, heading, ended, ok, fault]] of Object.entries(LANGUAGES)) {
+    for (const [tag, [title, heading, ended, ok, fault, copyLink]] of Object.entries(LANGUAGES)) {
         it(`shows the page in ${tag}`, async () => {
             const page = await session.openPage(withLang(session.url, tag === 'en' ? '' : tag));
+            const picture = panelCatalogue(tag).picture(
+                'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.');
+            assert.ok(picture);
             assert.deepEqual(await shown(page), {
-                lang: tag, title, heading, view: title, ended, ok, hidden: false,
+                lang: tag, title, heading, view: title, ended, ok, copyLink, picture,
+                hidden: false,
             });
             assert.equal(await equalBoundsFault(page), fault);
         });
@@ -209,7 +219,9 @@ describe('languages', () => {
         const page = await session.openPage(withLang(session.url, 'nl'));
         assert.deepEqual(await shown(page), {
             lang: 'en', title: LANGUAGES.en[0], heading: LANGUAGES.en[1], view: LANGUAGES.en[0],
-            ended: LANGUAGES.en[2], ok: 'OK', hidden: false,
+            ended: LANGUAGES.en[2], ok: 'OK', copyLink: LANGUAGES.en[5],
+            picture: 'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.',
+            hidden: false,
         });
     });
 
