@@ -37,6 +37,9 @@ const PAGE_TEXTS = [
 // zh-TW). Returns its name, or '' for English.
 function catalogueFor(wanted, catalogues) {
     for (const tag of wanted) {
+        // English needs no catalogue: said before Intl, whose first use costs the page's start
+        // tens of milliseconds on a slow phone.
+        if (/^en(?:[-_]|$)/i.test(String(tag))) return '';
         let locale;
         try {
             locale = new Intl.Locale(String(tag).replace(/_/g, '-')).maximize();
@@ -156,7 +159,10 @@ const translation = (function () {
             return texts ? tag : 'en';
         },
         // The user's own language (`lang` or the browser's first) writes a decimal comma.
-        decimalComma: writesDecimalComma(asked || wanted[0] || 'en'),
+        // Asked once the page is drawn (Intl's number formats are slow to set up).
+        get decimalComma() {
+            return writesDecimalComma(asked || wanted[0] || 'en');
+        },
         translate,
     };
 })();
@@ -170,7 +176,7 @@ function qsTranslate(context, source) {
 // Where the user's language writes a decimal comma, a field that holds a comma says that the
 // point is the decimal mark: in its title, and, while it has the focus, in a hint under it, which
 // screen readers announce. The value read does not change ("1,5" is still 1).
-translation.ready.then(() => {
+translation.ready.then(() => new Promise((resolve) => setTimeout(resolve))).then(() => {
     if (!translation.decimalComma) return;
     const text = qsTranslate('DecimalHint', 'The decimal mark is the point: 1.5, not 1,5');
     const hint = document.createElement('div');
