@@ -481,14 +481,20 @@
     // Over http(s), once the picture is up, a service worker keeps the page's files, so that the
     // page opens and works without a network from then on. Not from the disk, where there is none.
     // A page the worker already looks after needs no registration: the browser looks for a new
-    // worker at each visit itself.
+    // worker at each visit itself, and the worker keeps a catalogue as the page loads it. On the
+    // first visit the catalogue came before the worker, which is therefore told its name.
     function keepForOffline() {
         if (fromDisk || !('serviceWorker' in navigator) || navigator.serviceWorker.controller) {
             return;
         }
-        navigator.serviceWorker.register('sw.js').catch(() => {
-            // The page works as well without it, only not offline.
-        });
+        navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
+            .then((registration) => {
+                const language = translation.language;
+                if (language !== 'en') registration.active.postMessage({ keep: `lang/${language}.js` });
+            })
+            .catch(() => {
+                // The page works as well without it, only not offline.
+            });
     }
 
     // For tests and measurements: the program's own state, and, from the moment a test asks for

@@ -1,13 +1,16 @@
-# Writes the service worker (OUTPUT) from TEMPLATE: @SITE_FILES@ becomes the list FILES (paths
-# inside the folder SITE) as JavaScript strings, @SITE_VERSION@ a digest of those files' contents.
+# Writes the service worker (OUTPUT) from TEMPLATE: @SITE_FILES@ and @SITE_ON_USE@ become
+# the lists FILES and ON_USE (paths inside the folder SITE) as JavaScript strings, @SITE_VERSION@
+# a digest of all those files' contents.
 set(digests "")
-set(quoted "")
-foreach(file ${FILES})
-    file(SHA256 ${SITE}/${file} digest)
-    string(APPEND digests "${file} ${digest}\n")
-    list(APPEND quoted "'${file}'")
+foreach(list FILES ON_USE)
+    set(quoted "")
+    foreach(file ${${list}})
+        file(SHA256 ${SITE}/${file} digest)
+        string(APPEND digests "${file} ${digest}\n")
+        list(APPEND quoted "'${file}'")
+    endforeach()
+    list(JOIN quoted ", " SITE_${list})
 endforeach()
 string(SHA256 SITE_VERSION "${digests}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
-list(JOIN quoted ", " SITE_FILES)
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

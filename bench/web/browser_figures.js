@@ -2,8 +2,10 @@
 // web_bench's figures in the browser; the first picture from the start of navigation, at full
 // speed and with the processor slowed four times (as on a low-end phone), for the page as built
 // (hyperboloid.wasm compiled while it arrives) against the same page with the WebAssembly embedded
-// in a script as text, as the page takes it from the disk; main-thread busy time during a run at "max"; and the page's transfer
-// size compressed with gzip.
+// in a script as text, as the page takes it from the disk, and against two floors (a bare page
+// with a canvas, and the page's own markup and style, each putting a white picture with no
+// program); main-thread busy time during a run at "max"; and the page's transfer size compressed
+// with gzip.
 //
 // Usage: node browser_figures.js WASM_BUILD_FOLDER [LOADS]
 'use strict';
@@ -24,12 +26,13 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-// What a browser fetches for the page over http(s): every file the service worker keeps.
+// What a first visit in English fetches over http(s): the service worker and the files it keeps
+// as it installs, which are those the page loads. A language's catalogue adds 2.5 to 3.1 KB.
 function transferSize(site) {
     const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8')
         .match(/const FILES = \[(.*)\];/)[1].match(/'[^']+'/g).map((name) => name.slice(1, -1));
     let raw = 0, packed = 0;
-    for (const name of kept) {
+    for (const name of ['sw.js', ...kept]) {
         const data = fs.readFileSync(path.join(site, name));
         raw += data.length;
         packed += zlib.gzipSync(data, { level: 9 }).length;
@@ -121,6 +124,28 @@ async function busyShare(page, base, runs) {
     console.log(`busy_share_canvas_peer ${(100 * median(peer)).toFixed(2)} %`);
 }
 
+// The floors under the first picture, as folders of their own: `bare`, a page that holds only
+// the canvas, whose script puts a white picture on it (what any page that shows a picture costs
+// this browser); `markup`, the web edition's own page and style sheets with that script in place
+// of the program's (what the panel's markup, style and first layout cost).
+function floorSites(site) {
+    const peer = fs.readFileSync(path.join(__dirname, 'first_picture_peer.js'));
+    const bare = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-bare-'));
+    fs.writeFileSync(path.join(bare, 'peer.js'), peer);
+    fs.writeFileSync(path.join(bare, 'index.html'), '<!doctype html>\n<html lang="en">\n<head>\n' +
+        '<meta charset="utf-8">\n<title>bare</title>\n<link rel="icon" href="data:,">\n' +
+        '<script src="peer.js" defer></script>\n</head>\n<body>\n' +
+        '<canvas id="Image" width="500" height="500"></canvas>\n</body>\n</html>\n');
+    const markup = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-markup-'));
+    fs.cpSync(site, markup, { recursive: true });
+    fs.writeFileSync(path.join(markup, 'peer.js'), peer);
+    const index = path.join(markup, 'index.html');
+    const html = fs.readFileSync(index, 'utf8').replace(/<script src="[^"]+"( defer)?><\/script>\n/g, '');
+    if (!html.includes('</head>')) throw new Error('the page has no head');
+    fs.writeFileSync(index, html.replace('</head>', '<script src="peer.js" defer></script>\n</head>'));
+    return { bare, markup };
+}
+
 async function main() {
     const build = path.resolve(process.argv[2]);
     const loads = Number(process.argv[3] || 15);
@@ -136,21 +161,24 @@ async function main() {
     if (withoutFetch === html) throw new Error('the page no longer loads fetchwasm.js');
     fs.writeFileSync(index, withoutFetch);
     fs.rmSync(path.join(embedded, 'hyperboloid.wasm'));
+    const floors = floorSites(site);
+    const folders = [embedded, floors.bare, floors.markup];
     const server = await serve(build);
-    const peerServer = await serve(embedded);
+    const peerServers = await Promise.all(folders.map((folder) => serve(folder)));
     const page = await PuppeteerPage.launch('chromium');
     try {
         await benchInBrowser(page, server.url);
-        const sites = { streamed: `${server.url}site/index.html`,
-            embedded: `${peerServer.url}index.html` };
+        const [embeddedUrl, bareUrl, markupUrl] = peerServers.map((peer) => `${peer.url}index.html`);
+        const sites = { streamed: `${server.url}site/index.html`, embedded: embeddedUrl,
+            bare: bareUrl, markup: markupUrl };
         await firstPictures(page, sites, loads, 1);
         await firstPictures(page, sites, loads, 4);
         await busyShare(page, server.url, 5);
     } finally {
         await page.close();
         server.close();
-        peerServer.close();
-        fs.rmSync(embedded, { recursive: true, force: true });
+        for (const peer of peerServers) peer.close();
+        for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
     }
 }
 

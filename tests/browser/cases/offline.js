@@ -1,6 +1,7 @@
 // Installable and offline: the manifest's icons are what it says, Chromium finds nothing that
 // keeps the page from being installed, and after one visit over http the page opens, from its
-// own address and from its folder's, and draws with the network cut off.
+// own address and from its folder's, and draws with the network cut off; in the language of that
+// visit too, whose catalogue alone the worker keeps.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -58,8 +59,8 @@ describe('installable and offline', () => {
         assert.deepEqual(installabilityErrors, []);
     });
 
-    it('opens and draws without a network after one visit', async () => {
-        // The service worker has kept the files and looks after the page.
+    // The service worker has kept the files and looks after the page; then the network goes.
+    async function cutOff() {
         await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
             .then(() => navigator.serviceWorker.controller !== null)), 'the service worker');
         await unplug(server);
@@ -68,10 +69,39 @@ describe('installable and offline', () => {
             await page.devTools('Network.emulateNetworkConditions', { offline: true, latency: 0,
                 downloadThroughput: 0, uploadThroughput: 0 });
         }
+    }
+
+    // Which of `files` the worker keeps.
+    const kept = (files) => page.evaluate(async (names) => {
+        const found = [];
+        for (const name of names) if (await caches.match(name)) found.push(name);
+        return found;
+    }, files);
+
+    it('opens and draws without a network after one visit', async () => {
+        await cutOff();
         for (const address of [`${server.url}index.html`, server.url]) {
             await page.open(address);
             await page.clickId('Button1');
             await assertCanvasShows(page, 'setting\n');
         }
+    });
+
+    it('keeps the language of a first visit, and no other', async () => {
+        // A first visit in German: another address, whose worker the English visit did not meet.
+        await unplug(server);
+        server = await serve(session.site);
+        const address = `${server.url}index.html?lang=de`;
+        await session.openPage(address);
+        await waitFor(async () => (await kept(['lang/de.js'])).length === 1,
+            "the worker keeping the page's catalogue");
+        assert.deepEqual(await kept(['lang/de.js', 'lang/fr.js', 'lang/zh-CN.js', 'icons/512.png']),
+            ['lang/de.js']);
+        await cutOff();
+        await page.open(address);
+        assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+            document.getElementById('PanelTitle').textContent]), ['de', 'Bedienfeld']);
+        await page.clickId('Button1');
+        await assertCanvasShows(page, 'setting\n');
     });
 });
