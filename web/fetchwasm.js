@@ -1,8 +1,8 @@
 // Over http(s) the browser fetches and compiles the program while the rest of the page arrives
-// (app.js takes it from here). Loaded after the style sheets: placed before them, this and
-// translate.js held back their loading, for which the page's first layout waits. A server that
-// does not send it as application/wasm, or a browser without streaming compilation, only costs
-// the compilation while it arrives.
+// (app.js takes it from here). Loaded after the style sheets and the deferred scripts: placed
+// before them, this and translate.js held back their loading, for which the page waits. A server
+// that does not send it as application/wasm, or a browser without streaming compilation, only
+// costs the compilation while it arrives.
 'use strict';
 
 if (location.protocol !== 'file:') {
