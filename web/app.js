@@ -490,7 +490,8 @@
         navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
             .then((registration) => {
                 const language = translation.language;
-                if (language !== 'en') registration.active.postMessage({ keep: `lang/${language}.js` });
+                if (language === 'en') return;
+                registration.active.postMessage({ keep: `lang/${language}.js` });
             })
             .catch(() => {
                 // The page works as well without it, only not offline.

@@ -140,9 +140,11 @@ function floorSites(site) {
     fs.cpSync(site, markup, { recursive: true });
     fs.writeFileSync(path.join(markup, 'peer.js'), peer);
     const index = path.join(markup, 'index.html');
-    const html = fs.readFileSync(index, 'utf8').replace(/<script src="[^"]+"( defer)?><\/script>\n/g, '');
+    const html = fs.readFileSync(index, 'utf8')
+        .replace(/<script src="[^"]+"( defer)?><\/script>\n/g, '');
     if (!html.includes('</head>')) throw new Error('the page has no head');
-    fs.writeFileSync(index, html.replace('</head>', '<script src="peer.js" defer></script>\n</head>'));
+    const withPeer = html.replace('</head>', '<script src="peer.js" defer></script>\n</head>');
+    fs.writeFileSync(index, withPeer);
     return { bare, markup };
 }
 
@@ -168,9 +170,10 @@ async function main() {
     const page = await PuppeteerPage.launch('chromium');
     try {
         await benchInBrowser(page, server.url);
-        const [embeddedUrl, bareUrl, markupUrl] = peerServers.map((peer) => `${peer.url}index.html`);
-        const sites = { streamed: `${server.url}site/index.html`, embedded: embeddedUrl,
-            bare: bareUrl, markup: markupUrl };
+        const [embeddedPage, barePage, markupPage] =
+            peerServers.map((peer) => `${peer.url}index.html`);
+        const sites = { streamed: `${server.url}site/index.html`, embedded: embeddedPage,
+            bare: barePage, markup: markupPage };
         await firstPictures(page, sites, loads, 1);
         await firstPictures(page, sites, loads, 4);
         await busyShare(page, server.url, 5);

@@ -1,10 +1,13 @@
 // Installable and offline: the manifest's icons are what it says, Chromium finds nothing that
 // keeps the page from being installed, and after one visit over http the page opens, from its
 // own address and from its folder's, and draws with the network cut off; in the language of that
-// visit too, whose catalogue alone the worker keeps.
+// visit too, whose catalogue alone the worker keeps, also once the page is changed.
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { afterEach, beforeEach, describe, it } = require('node:test');
 
 const { assertCanvasShows, serve, unplug } = require('../harness');
@@ -103,5 +106,31 @@ describe('installable and offline', () => {
             document.getElementById('PanelTitle').textContent]), ['de', 'Bedienfeld']);
         await page.clickId('Button1');
         await assertCanvasShows(page, 'setting\n');
+    });
+
+    it('keeps the catalogue in use when a changed page brings a new worker', async () => {
+        // A site of its own, which the case changes as a new version of the page would.
+        const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-update-'));
+        try {
+            fs.cpSync(session.site, site, { recursive: true });
+            await unplug(server);
+            server = await serve(site);
+            await session.openPage(`${server.url}index.html?lang=de`);
+            await waitFor(async () => (await kept(['lang/de.js'])).length === 1,
+                "the worker keeping the page's catalogue");
+            const worker = path.join(site, 'sw.js');
+            const before = fs.readFileSync(worker, 'utf8');
+            const [, version] = before.match(/const CACHE = '([^']+)'/);
+            fs.writeFileSync(worker, before.replace(version, `${version}-next`));
+            await page.evaluate(() => navigator.serviceWorker.getRegistration()
+                .then((registration) => registration.update()));
+            await waitFor(async () => {
+                const names = await page.evaluate(() => caches.keys());
+                return names.length === 1 && names[0] === `${version}-next`;
+            }, 'the new worker in place of the old');
+            assert.deepEqual(await kept(['lang/de.js', 'lang/fr.js']), ['lang/de.js']);
+        } finally {
+            fs.rmSync(site, { recursive: true, force: true });
+        }
     });
 });
