@@ -489,9 +489,9 @@
         }
         navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
             .then((registration) => {
-                const language = translation.language;
-                if (language === 'en') return;
-                registration.active.postMessage({ keep: `lang/${language}.js` });
+                if (translation.catalogue) {
+                    registration.active.postMessage({ keep: translation.catalogue });
+                }
             })
             .catch(() => {
                 // The page works as well without it, only not offline.

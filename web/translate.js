@@ -102,6 +102,7 @@ const translation = (function () {
     const wanted = asked ? [asked] : Array.from(navigator.languages || [navigator.language]);
     const name = catalogueFor(wanted, CATALOGUES);
     const tag = name ? name.replace(/_/g, '-') : 'en';
+    const file = `lang/${tag}.js`;
     let texts = null;
 
     const root = document.documentElement;
@@ -115,7 +116,7 @@ const translation = (function () {
                 if (catalogueTag === tag) resolve(catalogue);
             };
             const script = document.createElement('script');
-            script.src = `lang/${tag}.js`;
+            script.src = file;
             script.onerror = () => resolve(null);
             document.head.append(script);
         });
@@ -154,9 +155,9 @@ const translation = (function () {
     return {
         // Settled once the page shows its language.
         ready,
-        // The language the page shows ("de", "pt-BR"; "en").
-        get language() {
-            return texts ? tag : 'en';
+        // The catalogue the page's texts came from ("lang/de.js"); '' for English.
+        get catalogue() {
+            return texts ? file : '';
         },
         // The user's own language (`lang` or the browser's first) writes a decimal comma.
         // Asked once the page is drawn (Intl's number formats are slow to set up).

@@ -90,14 +90,20 @@ describe('installable and offline', () => {
         }
     });
 
-    it('keeps the language of a first visit, and no other', async () => {
-        // A first visit in German: another address, whose worker the English visit did not meet.
+    // A first visit in German to `site` at another address, whose worker the English visit did
+    // not meet; returns once the worker has kept the catalogue.
+    async function firstVisitInGerman(site) {
         await unplug(server);
-        server = await serve(session.site);
+        server = await serve(site);
         const address = `${server.url}index.html?lang=de`;
         await session.openPage(address);
         await waitFor(async () => (await kept(['lang/de.js'])).length === 1,
             "the worker keeping the page's catalogue");
+        return address;
+    }
+
+    it('keeps the language of a first visit, and no other', async () => {
+        const address = await firstVisitInGerman(session.site);
         assert.deepEqual(await kept(['lang/de.js', 'lang/fr.js', 'lang/zh-CN.js', 'icons/512.png']),
             ['lang/de.js']);
         await cutOff();
@@ -113,11 +119,7 @@ describe('installable and offline', () => {
         const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-update-'));
         try {
             fs.cpSync(session.site, site, { recursive: true });
-            await unplug(server);
-            server = await serve(site);
-            await session.openPage(`${server.url}index.html?lang=de`);
-            await waitFor(async () => (await kept(['lang/de.js'])).length === 1,
-                "the worker keeping the page's catalogue");
+            await firstVisitInGerman(site);
             const worker = path.join(site, 'sw.js');
             const before = fs.readFileSync(worker, 'utf8');
             const [, version] = before.match(/const CACHE = '([^']+)'/);
