@@ -125,6 +125,20 @@ class WebDriverPage extends PageDriver {
         });
     }
 
+    // WebKitWebDriver now and then answers a script that ran during a run at "max" with "Could
+    // not parse script result", the page unharmed (seen with the page of earlier commits too).
+    // Reading the state changes nothing in the page, so that read alone is asked again.
+    async state() {
+        for (let attempt = 1; ; ++attempt) {
+            try {
+                return await super.state();
+            } catch (error) {
+                const unparsed = /Could not parse script result/.test(error.message);
+                if (!unparsed || attempt === 3) throw error;
+            }
+        }
+    }
+
     pointer(pointerType, steps) {
         return this.command('POST', '/actions', { actions: [{
             type: 'pointer', id: pointerType, parameters: { pointerType }, actions: steps,
