@@ -99,7 +99,7 @@ try_web() {
         site_matches "$url/$file" "$site/$file" || fail "$file is not served as built"
     done
     stop_command
-    ! answers "$url/" || fail "the server still answers after it was stopped"
+    ! answers "$url/" 2>/dev/null || fail "the server still answers after it was stopped"
     echo "web: the page, its program and its service worker served on a free port; the server stopped"
 }
 
