@@ -15,14 +15,26 @@ targets=(fuzz_field_to_number fuzz_format_two_decimals fuzz_draw_line fuzz_view 
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 mkdir -p "$build/artifacts"
+# Side by side: each target is one process, and the machine has more than one core.
+declare -A pid
 for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     rm -rf "$corpus"
     mkdir -p "$corpus"
     cp "$root/fuzz/corpus/$target/"* "$corpus/"
-    echo "== $target: $seconds s"
     "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
-        -artifact_prefix="$build/artifacts/$target-" "$corpus" 2>"$build/$target.log" ||
-        { tail -n 60 "$build/$target.log" >&2; echo "$target failed; log: $build/$target.log" >&2; exit 1; }
-    grep -E '^stat::number_of_executed_units|^Done' "$build/$target.log" || true
+        -artifact_prefix="$build/artifacts/$target-" "$corpus" 2>"$build/$target.log" &
+    pid[$target]=$!
 done
+status=0
+for target in "${targets[@]}"; do
+    if wait "${pid[$target]}"; then
+        echo "== $target: $seconds s"
+        grep -E '^stat::number_of_executed_units|^Done' "$build/$target.log" || true
+    else
+        tail -n 60 "$build/$target.log" >&2
+        echo "$target failed; log: $build/$target.log" >&2
+        status=1
+    fi
+done
+exit "$status"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/
-# and runs every test there. Any finding stops the test that hit it (no recovery).
+# and runs every test there but those that check files and texts rather than the program's memory
+# (the labels packaging and catalogues). Any finding stops the test that hit it (no recovery).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-asan
@@ -18,4 +19,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --no-tests=error
+ctest --output-on-failure -j "$(nproc)" --no-tests=error --label-exclude '^(packaging|catalogues)$'

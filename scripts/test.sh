@@ -1,18 +1,99 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the release build, the WebAssembly build
-# (the core under Node, native against WebAssembly, the page in Chromium, Firefox and WebKit,
-# the site's zip), a few seconds of each fuzz target, and the whole native suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: the release build's tests, the
+# WebAssembly build's (the core under Node, native against WebAssembly, the page in Chromium,
+# Firefox and WebKit, the site's zip), a few seconds of each fuzz target, the native suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the README's start, web and zip
+# commands in a clean clone of the commit.
+#
+# After the release build, which the others take their native tools from, the stages run side by
+# side: builds keep the processor busy while the tests of another stage wait for their events.
+# Each stage writes its own log in build-logs/; a line says how each ended, and a failed stage's
+# log ends the output.
 #
 # Every build here is built with warnings as errors, so that a new warning in any of them fails
-# the test command: the release build in build/ (the program as the package ships it), the
-# WebAssembly build, and the fuzz and sanitizer builds.
+# the test command.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+logs=$root/build-logs
 export HYPERBOLOID_WERROR=ON
+SECONDS=0
+
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
-(cd "$root/build" && ctest --output-on-failure -j "$(nproc)")
-bash "$root/scripts/wasm.sh"
-bash "$root/scripts/fuzz.sh" 5
-bash "$root/scripts/sanitize.sh"
+bash "$root/scripts/npm-deps.sh"
+rm -rf "$logs"
+mkdir -p "$logs"
+
+# run_stage NAME COMMAND...: runs COMMAND with its output in NAME's log and notes how it ended.
+run_stage() {
+    local name=$1 start=$SECONDS status=0
+    shift
+    "$@" >"$logs/$name.log" 2>&1 </dev/null || status=$?
+    echo "$status $((SECONDS - start))" >"$logs/$name.status"
+    return "$status"
+}
+report() {
+    local name=$1 status seconds
+    read -r status seconds <"$logs/$name.status"
+    if [[ $status == 0 ]]; then
+        printf '== %-8s passed in %4d s\n' "$name" "$seconds"
+    else
+        printf '== %-8s FAILED (exit %d) after %d s; log: %s\n' "$name" "$status" "$seconds" \
+            "$logs/$name.log"
+    fi
+}
+release_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)" --no-tests=error; }
+
+run_stage build bash "$root/scripts/build.sh" || {
+    report build
+    tail -n 80 "$logs/build.log"
+    exit 1
+}
+report build
+
+stages=(release wasm fuzz sanitize setup)
+declare -A pid
+run_stage release release_tests &
+pid[release]=$!
+# build/ is complete: the web build takes its native tools from there without building again.
+HYPERBOLOID_NATIVE_BUILT=1 run_stage wasm bash "$root/scripts/wasm.sh" &
+pid[wasm]=$!
+run_stage fuzz bash "$root/scripts/fuzz.sh" 5 &
+pid[fuzz]=$!
+run_stage sanitize bash "$root/scripts/sanitize.sh" &
+pid[sanitize]=$!
+run_stage setup bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
+pid[setup]=$!
+
+failed=()
+for name in "${stages[@]}"; do
+    wait "${pid[$name]}" || failed+=("$name")
+done
+# In the order they ended, so that the line of a stage still running never comes first.
+for name in $(for name in "${stages[@]}"; do
+    echo "$(stat -c %Y "$logs/$name.status") $name"
+done | sort -n | cut -d' ' -f2); do
+    report "$name"
+done
+
+for name in "${failed[@]}"; do
+    echo
+    echo "---- the end of the $name stage's log ($logs/$name.log)"
+    tail -n 80 "$logs/$name.log"
+done
+
+# Every ctest run's count, and the stages that are no ctest run counted as one test each.
+passed=0 failing=0
+for name in release wasm sanitize; do
+    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$name.log" |
+        tail -n 1 || true)
+    [[ -n $line ]] || { ((failing += 1)); continue; }
+    echo "$name: $line"
+    read -r bad total < <(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/' <<<"$line")
+    ((passed += total - bad, failing += bad)) || true
+done
+for name in fuzz setup; do
+    if [[ " ${failed[*]} " == *" $name "* ]]; then ((failing += 1)); else ((passed += 1)); fi
+done
+echo "The whole test command took $((SECONDS / 60)) min $((SECONDS % 60)) s."
+echo "tests: $passed passed, $failing failed"
+((${#failed[@]} == 0))
