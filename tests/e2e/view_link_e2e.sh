@@ -2,12 +2,13 @@
 # End to end, under Xvfb: the real program started with --view (both forms) shows exactly the
 # picture that typing the same fields with the mouse and keyboard and pressing Setting shows; a
 # hostile link opens no error box, and the program ends through Exit as always.
-# Usage: view_link_e2e.sh PROGRAM OUTPUT_DIR
+# Usage: view_link_e2e.sh PROGRAM OUTPUT_DIR REPLAY
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
 program=$1
 out=$2
+replay=$3
 mkdir -p "$out"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,15 +16,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 StartXvfb || fail "Xvfb did not start"
 
 link='A=2,-4,-6&B=1,5,3&view=60,25&x=-9,8&y=-6&axis=x'
+# The core's picture of the same fields and Setting, which the program must come to show.
+core_picture 'type EditA1 "2"
+type EditA2 "-4"
+type EditA3 "-6"
+type EditB1 "1"
+type EditB2 "5"
+type EditB3 "3"
+type EditAlfa "60"
+type EditBeta "25"
+type EditX1 "-9"
+type EditX2 "8"
+type EditY1 "-6"
+leave
+setting' "$tmp/linked.png"
+core_picture "" "$tmp/white.png"
 
 # start ARGS...: the program, once both windows are up.
-start() {
-    "$program" "$@" &
-    app=$!
-    xdotool search --sync --limit 1 --name '^Rotational Hyperboloid$' >/dev/null
-    xdotool search --sync --limit 1 --name '^Control panel$' >/dev/null
-    sleep 1
-}
+start() { StartProgram "$*" "$program" "$@"; }
 # picture FILE: the shown part of the surface.
 picture() {
     import -window root "$tmp/screen.png"
@@ -42,9 +52,11 @@ pixels() {
 windows() { xdotool search --onlyvisible --class '^org\.hyperboloid\.Hyperboloid$' | wc -l; }
 
 start --view "$link"
+within 10 shows "$tmp/linked.png" || fail "--view LINK: not the picture of the same fields"
 picture "$out/view-option.png"
 stop "--view LINK"
 start "--view=$link"
+within 10 shows "$tmp/linked.png" || fail "--view=LINK: not the picture of the same fields"
 picture "$out/view-equals.png"
 stop "--view=LINK"
 
@@ -64,7 +76,7 @@ type_field 241 26 8
 type_field 195 52 -6
 click $((panel_x + 143 + 6)) $((panel_y + 91 + 7)) # Rot. round x
 click_button 241 78 # Setting
-sleep 0.7
+within 10 shows "$tmp/linked.png" || fail "typing and Setting: not the core's picture"
 picture "$out/typed.png"
 stop "typed"
 
@@ -78,8 +90,14 @@ done
 # fills the fields, opens no error box and ends through Exit.
 hostile="lang=de&$(printf 'A=%%zz,1e400,%%FF&%.0s' $(seq 500))x=5,5&view=30,0&start"
 start --view "$hostile"
-sleep 1
-[[ $(windows) == 2 ]] || fail "hostile link: $(windows) windows, not the program's two"
+# The link is opened from the event loop before any click is handled there: once the picture's
+# menu has answered a right click, whatever the link did is on the screen.
+click "$(sx 250)" "$(sy 250)" 3
+menu_open() { [[ $(windows) == 3 ]]; }
+within 10 menu_open || fail "hostile link: the picture's menu did not open ($(windows) windows)"
+xdotool key Escape
+menu_closed() { [[ $(windows) == 2 ]]; }
+within 10 menu_closed || fail "hostile link: $(windows) windows, not the program's two"
 picture "$out/hostile.png"
 [[ $(pixels "$out/hostile.png" 255,255,255) == $((499 * 499)) ]] ||
     fail "hostile link: the picture is not left white"
