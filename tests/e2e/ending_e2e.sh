@@ -103,12 +103,14 @@ close_during_run() {
     within 10 changed || fail "close during a run: the pointer over the panel did not change"
     for _ in 1 2 3; do start; done
     shot "$out/closing-1.png"
-    sleep 2 # an interval to compare the picture across, not a wait for a state
-    running || fail "close during a run: the program did not wait for the run"
-    shot "$out/closing-2.png"
     red1=$(count_colour "$out/closing-1.png" 255,0,0)
-    red2=$(count_colour "$out/closing-2.png" 255,0,0)
-    ((red2 > red1)) || fail "close during a run: the run did not go on ($red1, then $red2 red pixels)"
+    went_on() {
+        shot "$out/closing-2.png"
+        red2=$(count_colour "$out/closing-2.png" 255,0,0)
+        ((red2 > red1))
+    }
+    within 10 went_on || fail "close during a run: the run did not go on ($red1, then $red2 red pixels)"
+    running || fail "close during a run: the program did not wait for the run"
     expect_end "close during a run" 60
     elapsed=$(((${EPOCHREALTIME/./} - started) / 1000000))
     ((elapsed < 30)) || fail "close during a run: ended only after $elapsed s: a Start was obeyed"
@@ -124,11 +126,13 @@ destroyed() {
     start_program "destroyed during a run"
     setting
     slowest
+    started=${EPOCHREALTIME/./}
     start
     xdotool windowclose "$view"
-    sleep 2 # as above: the run has 14 s to go
-    running || fail "destroyed during a run: the program did not wait for the run"
     expect_end "destroyed during a run" 60
+    # A timer never comes much before its time: ending at once would take well under a second.
+    elapsed=$(((${EPOCHREALTIME/./} - started) / 1000000))
+    ((elapsed >= 12)) || fail "destroyed during a run: ended after $elapsed s, before the run's 16 s"
 }
 
 for name in fault_after_close close_during_box close_during_run destroyed; do

@@ -53,7 +53,15 @@ for keys in Menu shift+F10; do
     read -r mx my _ _ <<<"$(geometry "$menu")"
     ((mx == vx + 1 + 249 && my == vy + 1 + 249)) ||
         fail "$keys: the menu opened at $mx, $my, not in the middle of the picture"
-    sleep 0.5 # an interval in which a second delivery of the key would have closed it
+    # A second delivery of the key would close the menu. Keys are handled in order: once the menu
+    # has shown the effect of a later key (Down moves its highlight), such a delivery is past.
+    import -window "$menu" "$tmp/menu-before.png"
+    xdotool key Down
+    highlight_moved() {
+        import -window "$menu" "$tmp/menu-after.png" 2>/dev/null &&
+            [[ $(compare -metric AE "$tmp/menu-before.png" "$tmp/menu-after.png" null: 2>&1) != 0 ]]
+    }
+    within 10 highlight_moved || fail "$keys: the menu closed by itself, or did not answer Down"
     popup >/dev/null || fail "$keys: the menu closed by itself"
     xdotool key Escape
     within 10 no_popup || fail "$keys: Escape did not close the menu"
@@ -72,8 +80,12 @@ bring_back() {
     esac
 }
 for how in menu F9; do
-    [[ $how == F9 ]] && xdotool windowmove "$panel" 200 400
-    sleep 0.5 # the window manager's move settles
+    if [[ $how == F9 ]]; then
+        unmoved=$(outer "$panel")
+        xdotool windowmove "$panel" 200 400
+        moved() { [[ $(outer "$panel") != "$unmoved" ]]; }
+        within 10 moved || fail "$how: the window manager did not move the panel"
+    fi
     before=$(outer "$panel")
     "$wmclient" close "$panel"
     within 10 panel_hidden || fail "$how: the close button did not hide the panel"
