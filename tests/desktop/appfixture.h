@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -89,6 +90,14 @@ inline void Type(QLineEdit* field, const QString& text) {
 }
 
 // Makes the window active, as a click on it would; false if it did not become active.
+// Returns once every event posted so far has been handled: a zero timer set now is handled after
+// them, in the order they were posted. For checks that something does not happen.
+inline bool EventsPostedSoFarHandled() {
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    return QTest::qWaitFor([&reached] { return reached; }, 5000);
+}
+
 inline bool Activate(QWidget* window) {
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);

@@ -100,7 +100,7 @@ class TestKeyboard : public QObject {
         Focus(widget);
         TPaintWatch paints(Draw3D->Image);
         QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTest::qWait(50); // anything posted by the key has run
+        QVERIFY(EventsPostedSoFarHandled()); // anything posted by the key has run
         QVERIFY(widget->hasFocus());
         QCOMPARE(paints.count, 0);
         QCOMPARE(Alfa, 0.0);

@@ -191,7 +191,7 @@ class TestViewLink : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, fault);
         OpenPanelLink(*Control_Panel, link.toStdString());
-        QTest::qWait(50); // a Start it wrongly asked for would begin here
+        QVERIFY(EventsPostedSoFarHandled()); // a Start it wrongly asked for would have begun
         QCOMPARE(Control_Panel->RunningRuns(), 0);
         QCOMPARE(app.faults, QStringList());
         QCOMPARE(Field(field)->text(), text);
