@@ -26,7 +26,7 @@
     let call = null;    // its functions
     const typed = {};   // what the program holds of each field's text
     let frameView = null;
-    let timer = 0;
+    let timer = null;
     let interval = 1000;
     let due = 0;
     let beepsHeard = 0;
@@ -131,6 +131,7 @@
     function exit() {
         if (!call.exit()) return;
         clearTimeout(timer);
+        timer = null;
         for (const control of byId('Control_Panel').querySelectorAll('input, button')) {
             control.disabled = true;
         }
@@ -505,7 +506,7 @@
             runs: call.runs(), timerTick: call.timerTick() === 1,
             faultBoxOpen: call.faultBoxOpen() === 1, ended: call.ended() === 1,
             stepsDone: call.stepsDone(), beeps: call.beeps(), repaints: call.repaints(),
-            faults: call.faults(), firstPicture,
+            faults: call.faults(), firstPicture, ticking: timer !== null,
         },
         recordActions: () => {
             call.recordActions();

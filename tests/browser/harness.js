@@ -13,6 +13,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 
+const errorWatch = require('./errorwatch');
 const { waitFor } = require('./pagedriver');
 
 const SITE = process.env.HYPERBOLOID_SITE || '';
@@ -26,21 +27,33 @@ const TYPES = {
     '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
+// Set for an engine whose driver cannot watch a page's errors from its start (errorwatch.js).
+const options = { watchErrorsFromLoad: false };
+
 // A static server of the folder on a free port of the loopback address.
 function serve(folder) {
     const server = http.createServer((request, response) => {
         let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (name.endsWith('/')) name += 'index.html';
+        const type = (file) => ({
+            'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
+            'cache-control': 'no-cache',
+        });
+        if (options.watchErrorsFromLoad && name === errorWatch.PATH) {
+            response.writeHead(200, type(name)).end(errorWatch.SCRIPT);
+            return;
+        }
         const file = path.join(folder, path.normalize(name));
         if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) ||
             !fs.statSync(file).isFile()) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, {
-            'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
-            'cache-control': 'no-cache',
-        });
+        response.writeHead(200, type(file));
+        if (options.watchErrorsFromLoad && path.extname(file) === '.html') {
+            response.end(errorWatch.withWatch(fs.readFileSync(file, 'utf8')));
+            return;
+        }
         fs.createReadStream(file).pipe(response);
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
@@ -107,6 +120,6 @@ async function equalBoundsFault(page) {
 }
 
 module.exports = {
-    SITE, REPLAY, PANEL_TABLE, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
+    SITE, REPLAY, PANEL_TABLE, options, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
     assertCanvasShows, WHITE, equalBoundsFault,
 };

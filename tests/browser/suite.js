@@ -5,7 +5,8 @@
 const { after, afterEach, before, describe } = require('node:test');
 const path = require('node:path');
 
-const { SITE, REPLAY, PANEL_TABLE, serve } = require('./harness');
+const harness = require('./harness');
+const { SITE, REPLAY, PANEL_TABLE, serve } = harness;
 const session = require('./session');
 
 const ENGINES = {
@@ -26,6 +27,8 @@ if (!SITE || !REPLAY || !PANEL_TABLE) {
 }
 
 session.engine = engine;
+// WebDriver classic adds no script before a page loads: the server adds the error watch.
+harness.options.watchErrorsFromLoad = engine === 'webkit';
 describe(engine, () => {
     before(async () => {
         session.site = path.resolve(SITE);

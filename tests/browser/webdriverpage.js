@@ -5,6 +5,7 @@
 const { spawn } = require('node:child_process');
 const net = require('node:net');
 
+const { watchErrors } = require('./errorwatch');
 const { PageDriver, waitFor } = require('./pagedriver');
 const { crop, readPng } = require('./png');
 
@@ -99,18 +100,8 @@ class WebDriverPage extends PageDriver {
 
     async goto(url) {
         await this.command('POST', '/url', { url });
-        // Errors and console errors of the page, from its load on.
-        await this.evaluate(() => {
-            window.testErrors = [];
-            const note = (text) => window.testErrors.push(text);
-            addEventListener('error', (event) => note(String(event.message || event.error)));
-            addEventListener('unhandledrejection', (event) => note(String(event.reason)));
-            const error = console.error.bind(console);
-            console.error = (...parts) => {
-                note(parts.join(' '));
-                error(...parts);
-            };
-        });
+        // The test server's pages watch their errors from their start; any other from now on.
+        await this.evaluate(watchErrors);
     }
 
     evaluate(fn, ...args) {

@@ -37,8 +37,9 @@ describe('exit', () => {
         // Nothing moves the speed bar any more.
         await page.clickId('TrackBar1', 0, 50);
         assert.equal(await page.speed(), 10);
-        // Nothing runs any more.
-        await page.pause(600);
-        assert.equal((await page.state()).repaints, state.repaints);
+        // Nothing runs any more: the pacing timer is stopped.
+        const after = await page.state();
+        assert.equal(after.ticking, false);
+        assert.equal(after.repaints, state.repaints);
     });
 });

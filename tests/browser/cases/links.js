@@ -95,12 +95,18 @@ describe('links', () => {
         });
     }
 
+    // Sets the address's fragment and returns once the page has handled the change: a listener
+    // added now runs after the page's own, in the same dispatch.
+    async function changeHash(page, link) {
+        await page.evaluate((fragment) => new Promise((resolve) => {
+            window.addEventListener('hashchange', () => resolve(), { once: true });
+            location.hash = fragment;
+        }), link);
+    }
+
     it('takes a link pasted into the open page, and passes over other keys', async () => {
         const page = await openAt(session.url);
-        await page.evaluate(() => {
-            location.hash = 'lang=de';
-        });
-        await page.pause(200);
+        await changeHash(page, 'lang=de');
         assert.ok((await page.canvas()).equals(WHITE));
         await page.evaluate((link) => {
             location.hash = link;
@@ -109,10 +115,7 @@ describe('links', () => {
         await assertCanvasShows(page, typedScript(EVERY_TEXT));
         // Only the language changed: the view is not opened again.
         await page.recordActions();
-        await page.evaluate((link) => {
-            location.hash = link;
-        }, `${EVERY_FIELD}&lang=fr`);
-        await page.pause(200);
+        await changeHash(page, `${EVERY_FIELD}&lang=fr`);
         assert.deepEqual(actionsWithoutTicks(await page.actions()), []);
     });
 
