@@ -1,0 +1,1 @@
+// The precompiled header of the widget tests is made with this empty source.
