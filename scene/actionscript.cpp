@@ -93,7 +93,7 @@ std::string FormatAction(const TAction& action) {
     case K::Setting:
         return "setting";
     case K::Start:
-        return std::string("start ") + "xyz"[static_cast<int>(action.axis)];
+        return std::string("start ") + AxisLetter(action.axis);
     case K::Tick:
         return action.count == 1 ? "tick" : "tick " + std::to_string(action.count);
     case K::Answer:
@@ -135,14 +135,9 @@ std::optional<TAction> ParseAction(std::string_view line) {
     }
     if (verb == "start") {
         action.kind = K::Start;
-        if (rest == "x")
-            action.axis = TAxis::X;
-        else if (rest == "y")
-            action.axis = TAxis::Y;
-        else if (rest == "z")
-            action.axis = TAxis::Z;
-        else
-            return std::nullopt;
+        const std::optional<TAxis> axis = AxisOfLetter(rest);
+        if (!axis) return std::nullopt;
+        action.axis = *axis;
         return action;
     }
     if (verb == "view") {

@@ -108,4 +108,15 @@ void TurnSegment(TViewState& view, const TMatrix4& step, const std::function<voi
     }
 }
 
+char AxisLetter(TAxis axis) {
+    return "xyz"[static_cast<int>(axis)];
+}
+
+std::optional<TAxis> AxisOfLetter(std::string_view letter) {
+    for (TAxis axis : {TAxis::X, TAxis::Y, TAxis::Z}) {
+        if (letter.size() == 1 && letter[0] == AxisLetter(axis)) return axis;
+    }
+    return std::nullopt;
+}
+
 } // namespace scene

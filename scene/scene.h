@@ -9,6 +9,7 @@
 #include "viewstate.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,12 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
 void DrawAxes(TViewState& view);
 
 enum class TAxis { X, Y, Z };
+
+// The axis's letter, 'x', 'y' or 'z': how a link, an action script and the page's radio buttons
+// name it.
+char AxisLetter(TAxis axis);
+// The axis of a letter; nullopt for any other text.
+std::optional<TAxis> AxisOfLetter(std::string_view letter);
 
 // How deeply Start may nest inside the runs already going; a Start beyond it beeps and starts
 // nothing.

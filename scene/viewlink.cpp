@@ -213,9 +213,7 @@ TViewLink ReadViewLink(std::string_view text, TViewLink link) {
         } else if (key == "y") {
             ReadFields(value, {&f.Y1});
         } else if (key == "axis") {
-            if (value == "x") link.axis = TAxis::X;
-            if (value == "y") link.axis = TAxis::Y;
-            if (value == "z") link.axis = TAxis::Z;
+            if (const std::optional<TAxis> axis = AxisOfLetter(value)) link.axis = *axis;
         }
     });
     return link;
@@ -229,8 +227,7 @@ std::string WriteViewLink(const TViewLink& link) {
     AppendPart(text, "view", {&f.Alfa, &f.Beta});
     AppendPart(text, "x", {&f.X1, &f.X2});
     AppendPart(text, "y", {&f.Y1});
-    static constexpr std::array<const char*, 3> kAxes = {"&axis=x", "&axis=y", "&axis=z"};
-    text.append(kAxes[static_cast<std::size_t>(link.axis)]);
+    text.append("&axis=").push_back(AxisLetter(link.axis));
     if (link.start) text.append("&start");
     return text;
 }

@@ -5,7 +5,7 @@
 (function () {
     const byId = (id) => document.getElementById(id);
     // The panel's markup comes from the panel table: the fields a user types into, the radio
-    // buttons of the axis (each one's value its axis, 0 to 2).
+    // buttons of the axis (each one's value its axis's letter, x, y or z).
     const EDIT_FIELDS = Array.from(
         document.querySelectorAll('#Control_Panel input[type="text"]:not(:disabled)'),
         (field) => field.id);
@@ -120,7 +120,7 @@
     }
 
     function checkedAxis() {
-        return Number(Array.from(RADIOS).find((radio) => radio.checked).value);
+        return Array.from(RADIOS).find((radio) => radio.checked).value;
     }
 
     function start() {
@@ -156,7 +156,7 @@
             byId(name).value = typed[name] = call.field(name);
         }
         byId('EditY2').value = call.field('EditY2');
-        for (const radio of RADIOS) radio.checked = Number(radio.value) === axis;
+        for (const radio of RADIOS) radio.checked = radio.value === axis;
         afterCall();
     }
 
@@ -417,7 +417,7 @@
             type: module.cwrap('hb_type', 'number', ['string', 'string']),
             leave: module._hb_leave,
             setting: module._hb_setting,
-            start: module._hb_start,
+            start: module.cwrap('hb_start', 'number', ['string']),
             tick: module._hb_tick,
             answer: module._hb_answer,
             exit: module._hb_exit,
@@ -443,9 +443,9 @@
             viewNumbers: module.cwrap('hb_view_numbers', 'string', []),
             actions: module.cwrap('hb_actions', 'string', []),
             // Texts of any length go in through the program's heap (openLink, viewParts).
-            openLink: module._hb_open_link,
+            openLink: module.cwrap('hb_open_link', 'string', ['number', 'string']),
             viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
-            link: module.cwrap('hb_link', 'string', ['number']),
+            link: module.cwrap('hb_link', 'string', ['string']),
         };
         call.init();
         dirtyRect = module._malloc(16);

@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,10 +52,12 @@ EMSCRIPTEN_KEEPALIVE int hb_setting() {
     return Perform(Of(scene::TAction::TKind::Setting));
 }
 
-// 0, 1, 2: about x, y, z.
-EMSCRIPTEN_KEEPALIVE int hb_start(int axis) {
+// Start about the axis of that letter ("x", "y" or "z"); 0 for any other text.
+EMSCRIPTEN_KEEPALIVE int hb_start(const char* axis) {
+    const std::optional<scene::TAxis> about = scene::AxisOfLetter(axis);
+    if (!about) return 0;
     scene::TAction action = Of(scene::TAction::TKind::Start);
-    action.axis = static_cast<scene::TAxis>(axis);
+    action.axis = *about;
     return Perform(action);
 }
 
@@ -70,10 +73,11 @@ EMSCRIPTEN_KEEPALIVE int hb_exit() {
     return Perform(Of(scene::TAction::TKind::Exit));
 }
 
-// Opens a view's link (the address's fragment) over the fields; axis 0, 1, 2 is the one checked
-// now. Returns the axis to check.
-EMSCRIPTEN_KEEPALIVE int hb_open_link(const char* text, int axis) {
-    return static_cast<int>(host->OpenLink(text, static_cast<scene::TAxis>(axis)));
+// Opens a view's link (the address's fragment) over the fields; `axis` is the letter of the one
+// checked now. Returns the letter of the axis to check.
+EMSCRIPTEN_KEEPALIVE const char* hb_open_link(const char* text, const char* axis) {
+    const scene::TAxis checked = scene::AxisOfLetter(axis).value_or(scene::TAxis::Z);
+    return Return(std::string(1, scene::AxisLetter(host->OpenLink(text, checked))));
 }
 
 // The parts of a fragment that are the view's, raw; empty for a fragment that carries none.
@@ -81,9 +85,9 @@ EMSCRIPTEN_KEEPALIVE const char* hb_view_parts(const char* text) {
     return Return(scene::ViewParts(text));
 }
 
-// The link of the fields the program holds, with the axis 0, 1, 2 checked.
-EMSCRIPTEN_KEEPALIVE const char* hb_link(int axis) {
-    return Return(host->Link(static_cast<scene::TAxis>(axis)));
+// The link of the fields the program holds, with the axis of that letter checked.
+EMSCRIPTEN_KEEPALIVE const char* hb_link(const char* axis) {
+    return Return(host->Link(scene::AxisOfLetter(axis).value_or(scene::TAxis::Z)));
 }
 
 // The window's sides `factor` times as long about (column, row), for a pinch.

@@ -25,7 +25,14 @@ std::string Accessible(const scene::TPanelControl& control, std::string_view cap
     return attributes + Attribute("aria-description", control.accessibleDescription);
 }
 
-std::string Markup(const scene::TPanelControl& control, int& radioIndex) {
+// A radio button's axis letter: its name ends in the axis's (RadioRotX turns about x).
+std::string AxisValue(const scene::TPanelControl& control) {
+    const std::string_view name = control.name;
+    const std::string letter(1, static_cast<char>(name.back() - 'A' + 'a'));
+    return std::string(1, scene::AxisLetter(scene::AxisOfLetter(letter).value()));
+}
+
+std::string Markup(const scene::TPanelControl& control) {
     const std::string id = Attribute("id", control.name);
     switch (control.kind) {
     case scene::TControlKind::Button:
@@ -46,7 +53,7 @@ std::string Markup(const scene::TPanelControl& control, int& radioIndex) {
     case scene::TControlKind::Radio: {
         std::string radio = "<label class=\"radio\"" + Attribute("id", PlaceId(control.name)) +
                             "><input type=\"radio\" name=\"axis\"" + id +
-                            Attribute("value", std::to_string(radioIndex++));
+                            Attribute("value", AxisValue(control));
         if (control.value != 0) radio += " checked";
         return radio + Accessible(control, "") + '>' + EscapeHtml(control.text) + "</label>";
     }
@@ -98,9 +105,8 @@ std::string PlaceId(std::string_view name) {
 
 std::string PanelMarkup() {
     std::string markup;
-    int radioIndex = 0;
     for (const scene::TPanelControl& control : scene::kPanelControls) {
-        markup += Markup(control, radioIndex) + '\n';
+        markup += Markup(control) + '\n';
     }
     return markup;
 }

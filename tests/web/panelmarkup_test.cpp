@@ -60,4 +60,14 @@ TEST(PanelMarkup, PlacesARadioButtonByItsLabel) {
     EXPECT_EQ(web::PlaceId("TrackBar1"), "TrackBar1");
 }
 
+// The page hands the program the checked radio button's value: its axis's letter, whatever the
+// buttons' order.
+TEST(PanelMarkup, GivesEachRadioButtonItsAxisLetter) {
+    const std::string markup = web::PanelMarkup();
+    for (const char* radio : {"id=\"RadioRotX\" value=\"x\"", "id=\"RadioRotY\" value=\"y\"",
+                              "id=\"RadioRotZ\" value=\"z\""}) {
+        EXPECT_NE(markup.find(radio), std::string::npos) << radio;
+    }
+}
+
 } // namespace
