@@ -142,7 +142,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     QWidget* previousStop = nullptr;
     for (const scene::TPanelControl& control : scene::kPanelControls) {
         QWidget* widget = NewControl(this, control);
-        if (control.tab == scene::kNoTab) continue;
+        if (!control.tabStop) continue;
         if (previousStop != nullptr) setTabOrder(previousStop, widget);
         previousStop = widget;
     }
@@ -190,7 +190,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer); // even spacing of the animation's steps
-    Timer1->setInterval(1000);
+    Timer1->setInterval(scene::kFirstTickMs);
 
     connect(Start_Button, &QPushButton::clicked, this, [this] { Hyperboloid(Start_Button); });
     connect(Button1, &QPushButton::clicked, this, [this] { SettingCP(Button1); });
@@ -313,7 +313,7 @@ void WaitForTick() {
 
 void TControl_Panel::Timer1Timer(QObject*) {
     // Setting an active timer's interval restarts it even when unchanged; only a change may.
-    const int interval = TrackBar1->value() * 20;
+    const int interval = scene::TickPeriodMs(TrackBar1->value());
     if (Timer1->interval() != interval) Timer1->setInterval(interval);
     TimerTick = true;
 }

@@ -45,12 +45,9 @@ bool TPictureLook::Show(const std::vector<scene::TFieldTexts>& views) {
     scene::TFieldTexts texts = panel_->FieldTexts();
     for (const scene::TFieldTexts& wanted : views) {
         if (!look_.Show(*view_, Alfa, Beta, texts, wanted)) continue;
-        ShowText(panel_->EditAlfa, texts.Alfa);
-        ShowText(panel_->EditBeta, texts.Beta);
-        ShowText(panel_->EditX1, texts.X1);
-        ShowText(panel_->EditX2, texts.X2);
-        ShowText(panel_->EditY1, texts.Y1);
-        ShowText(panel_->EditY2, texts.Y2);
+        for (const scene::TFieldOfView& field : scene::kViewFields) {
+            ShowText(panel_->findChild<QLineEdit*>(QLatin1String(field.name)), texts.*field.text);
+        }
         view_->Image->RepaintNow();
         DescribePicture();
         return true;

@@ -55,11 +55,6 @@ std::optional<std::string> Unquoted(std::string_view text) {
     return plain;
 }
 
-// The six texts of a view action, in the order they are written.
-std::string TFieldTexts::*const kViewTexts[] = {&TFieldTexts::Alfa, &TFieldTexts::Beta,
-                                                &TFieldTexts::X1,   &TFieldTexts::X2,
-                                                &TFieldTexts::Y1,   &TFieldTexts::Y2};
-
 // The first quoted text of `rest`, which then holds what follows it and its blank.
 std::optional<std::string> QuotedWord(std::string_view& rest) {
     std::size_t end = 1;
@@ -100,9 +95,9 @@ std::string FormatAction(const TAction& action) {
         return "answer";
     case K::View: {
         std::string line = "view";
-        for (std::string TFieldTexts::*text : kViewTexts) {
+        for (const TFieldOfView& field : kViewFields) {
             line += ' ';
-            line += Quoted(action.view.*text);
+            line += Quoted(action.view.*field.text);
         }
         return line;
     }
@@ -115,7 +110,7 @@ std::string FormatAction(const TAction& action) {
 TAction ViewAction(const TFieldTexts& texts) {
     TAction action;
     action.kind = TAction::TKind::View;
-    for (std::string TFieldTexts::*text : kViewTexts) action.view.*text = texts.*text;
+    for (const TFieldOfView& field : kViewFields) action.view.*field.text = texts.*field.text;
     return action;
 }
 
@@ -142,10 +137,10 @@ std::optional<TAction> ParseAction(std::string_view line) {
     }
     if (verb == "view") {
         action.kind = K::View;
-        for (std::string TFieldTexts::*text : kViewTexts) {
+        for (const TFieldOfView& field : kViewFields) {
             std::optional<std::string> read = QuotedWord(rest);
             if (!read) return std::nullopt;
-            action.view.*text = std::move(*read);
+            action.view.*field.text = std::move(*read);
         }
         if (!rest.empty()) return std::nullopt;
         return action;

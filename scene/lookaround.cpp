@@ -45,9 +45,8 @@ TLookAround::TLookAround() {
 bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts& texts,
                        const TFieldTexts& wanted) {
     if (!view.Drawn.Begun() || !view.Drawn.Complete()) return false;
-    for (const std::string* text :
-         {&wanted.Alfa, &wanted.Beta, &wanted.X1, &wanted.X2, &wanted.Y1, &wanted.Y2}) {
-        if (!FitsField(*text)) return false;
+    for (const TFieldOfView& field : kViewFields) {
+        if (!FitsField(wanted.*field.text)) return false;
     }
     if (trial_.Surface.Width() != view.Surface.Width() ||
         trial_.Surface.Height() != view.Surface.Height()) {
@@ -62,10 +61,7 @@ bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts
         trial_.X2 = FieldToNumber(wanted.X2);
         trial_.Y1 = FieldToNumber(wanted.Y1);
         trial_.Y2 = FieldToNumber(wanted.Y2);
-        trial_.SetWorld(trial_.X1, trial_.X2, trial_.Y1, trial_.Y2);
-        trial_.FillImage(255, 255, 255);
-        trial_.SetView(newAlfa, newBeta);
-        DrawAxes(trial_);
+        DrawBackground(trial_, newAlfa, newBeta);
         TVector4 P, Q;
         for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
             view.Drawn.Segment(k, P, Q);
@@ -74,17 +70,16 @@ bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts
     } catch (const EFloatFault&) {
         return false;
     }
-    // The new view replaces the old one; A and B, where a run goes on, are the run's own.
-    static_cast<TWorldMapping&>(view) = trial_;
-    static_cast<TViewOrientation&>(view) = trial_;
-    view.X1 = trial_.X1, view.X2 = trial_.X2, view.Y1 = trial_.Y1, view.Y2 = trial_.Y2;
-    view.Work1 = trial_.Work1, view.Work2 = trial_.Work2, view.Work3 = trial_.Work3;
-    view.Origin = trial_.Origin;
-    std::swap(view.Surface, trial_.Surface);
+    // The new view replaces the old one as a whole, but for what it only carries on: A and B,
+    // where a run goes on, are the run's own, and the memory of the segments drawn stays. The old
+    // view becomes the next trial, its surface reused.
+    trial_.A = view.A;
+    trial_.B = view.B;
+    std::swap(trial_.Drawn, view.Drawn);
+    std::swap(view, trial_);
     alfa = newAlfa;
     beta = newBeta;
-    texts.Alfa = wanted.Alfa, texts.Beta = wanted.Beta;
-    texts.X1 = wanted.X1, texts.X2 = wanted.X2, texts.Y1 = wanted.Y1, texts.Y2 = wanted.Y2;
+    for (const TFieldOfView& field : kViewFields) texts.*field.text = wanted.*field.text;
     return true;
 }
 

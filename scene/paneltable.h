@@ -31,7 +31,7 @@ struct TPanelPlace {
 // paste keeps its first ones.
 inline constexpr int kNumberFieldLength = 40;
 
-// A control that the Tab key does not visit.
+// The tab position of a control that the Tab key does not visit.
 inline constexpr int kNoTab = -1;
 
 struct TPanelControl {
@@ -39,7 +39,7 @@ struct TPanelControl {
     TControlKind kind;
     const char* text;                  // the caption, or an edit field's initial text
     TPanelPlace place;                 // a label's place is its least: it grows to its caption
-    int tab;                           // place in the tab order from 0, or kNoTab
+    bool tabStop;                      // the Tab key visits it (TabPosition)
     const char* accessibleName;        // what a screen reader calls it
     const char* accessibleDescription; // and what it says about it
     int maxLength = 0;                 // an edit field's bound; 0 where the program fills it
@@ -50,45 +50,44 @@ struct TPanelControl {
 
 namespace panel {
 
-constexpr TPanelControl Button(const char* name, const char* caption, TPanelPlace place, int tab,
+constexpr TPanelControl Button(const char* name, const char* caption, TPanelPlace place,
                                const char* accessibleName, const char* description) {
-    return {name, TControlKind::Button, caption, place, tab, accessibleName, description};
+    return {name, TControlKind::Button, caption, place, true, accessibleName, description};
 }
 
 // A field the user types a number into.
-constexpr TPanelControl Edit(const char* name, const char* text, TPanelPlace place, int tab,
+constexpr TPanelControl Edit(const char* name, const char* text, TPanelPlace place,
                              const char* accessibleName, const char* description) {
     return {name, TControlKind::Edit, text,        place,
-            tab,  accessibleName,     description, kNumberFieldLength};
+            true, accessibleName,     description, kNumberFieldLength};
 }
 
 // A field only the program writes: disabled, and unbounded so that it shows every digit.
-constexpr TPanelControl ComputedEdit(const char* name, const char* text, TPanelPlace place, int tab,
+constexpr TPanelControl ComputedEdit(const char* name, const char* text, TPanelPlace place,
                                      const char* accessibleName, const char* description) {
-    TPanelControl control{name, TControlKind::Edit, text, place, tab, accessibleName, description};
+    TPanelControl control{name, TControlKind::Edit, text, place, true, accessibleName, description};
     control.enabled = false;
     return control;
 }
 
 constexpr TPanelControl Label(const char* name, const char* caption, TPanelPlace place,
                               const char* accessibleName, const char* description) {
-    return {name, TControlKind::Label, caption, place, kNoTab, accessibleName, description};
+    return {name, TControlKind::Label, caption, place, false, accessibleName, description};
 }
 
-constexpr TPanelControl Radio(const char* name, const char* caption, TPanelPlace place, int tab,
+constexpr TPanelControl Radio(const char* name, const char* caption, TPanelPlace place,
                               const char* accessibleName, const char* description,
                               bool checked = false) {
     TPanelControl control{name, TControlKind::Radio, caption,    place,
-                          tab,  accessibleName,      description};
+                          true, accessibleName,      description};
     control.value = checked ? 1 : 0;
     return control;
 }
 
-constexpr TPanelControl TrackBar(const char* name, TPanelPlace place, int tab,
-                                 const char* accessibleName, const char* description, int minimum,
-                                 int maximum, int value) {
+constexpr TPanelControl TrackBar(const char* name, TPanelPlace place, const char* accessibleName,
+                                 const char* description, int minimum, int maximum, int value) {
     TPanelControl control{name, TControlKind::TrackBar, "",         place,
-                          tab,  accessibleName,         description};
+                          true, accessibleName,         description};
     control.minimum = minimum;
     control.maximum = maximum;
     control.value = value;
@@ -110,16 +109,16 @@ inline constexpr int kPanelClientWidth = 358;
 inline constexpr int kPanelClientHeight = 154;
 
 inline constexpr std::array kPanelControls = {
-    panel::Button("Start_Button", QT_TRANSLATE_NOOP("ControlPanel", "Start"), {241, 104, 46, 20}, 0,
+    panel::Button("Start_Button", QT_TRANSLATE_NOOP("ControlPanel", "Start"), {241, 104, 46, 20},
                   QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start"),
                   QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                     "Turns the segment once about the chosen axis in 80 steps, "
                                     "drawing every position over the picture")),
-    panel::Edit("EditA1", "3", {33, 26, 39, 21}, 1,
+    panel::Edit("EditA1", "3", {33, 26, 39, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "A, x coordinate"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "x coordinate of the segment's first end point")),
-    panel::Edit("EditA2", "-3", {78, 26, 40, 21}, 2,
+    panel::Edit("EditA2", "-3", {78, 26, 40, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "A, y coordinate"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "y coordinate of the segment's first end point")),
@@ -131,19 +130,19 @@ inline constexpr std::array kPanelControls = {
         "StaticText4", QT_TRANSLATE_NOOP("ControlPanel", "Line"), {33, 7, 29, 20},
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Line"),
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Heading of the segment's two end points")),
-    panel::Edit("EditA3", "-5", {124, 26, 39, 21}, 3,
+    panel::Edit("EditA3", "-5", {124, 26, 39, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "A, z coordinate"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "z coordinate of the segment's first end point")),
-    panel::Edit("EditB1", "3", {33, 52, 39, 21}, 4,
+    panel::Edit("EditB1", "3", {33, 52, 39, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "B, x coordinate"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "x coordinate of the segment's second end point")),
-    panel::Edit("EditB2", "3", {78, 52, 40, 21}, 5,
+    panel::Edit("EditB2", "3", {78, 52, 40, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "B, y coordinate"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "y coordinate of the segment's second end point")),
-    panel::Edit("EditB3", "5", {124, 52, 39, 21}, 6,
+    panel::Edit("EditB3", "5", {124, 52, 39, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "B, z coordinate"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "z coordinate of the segment's second end point")),
@@ -154,12 +153,12 @@ inline constexpr std::array kPanelControls = {
     panel::Label("StaticText10", QT_TRANSLATE_NOOP("ControlPanel", "View"), {33, 78, 33, 20},
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "View"),
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Heading of the two viewing angles")),
-    panel::Edit("EditAlfa", "30", {98, 98, 39, 21}, 7,
+    panel::Edit("EditAlfa", "30", {98, 98, 39, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Horizontal viewing angle, degrees"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                   "Direction of view, turned from the x axis towards the y axis")),
     panel::Edit(
-        "EditBeta", "35", {98, 124, 39, 21}, 8,
+        "EditBeta", "35", {98, 124, 39, 21},
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Vertical viewing angle, degrees"),
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Height of the view above the x y plane")),
     panel::Label(
@@ -174,35 +173,35 @@ inline constexpr std::array kPanelControls = {
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "y bounds"),
                  QT_TRANSLATE_NOOP("ControlPanelAccessible",
                                    "The two fields to the right hold the y bounds")),
-    panel::Edit("EditX1", "-7", {195, 26, 40, 21}, 9,
+    panel::Edit("EditX1", "-7", {195, 26, 40, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Lower x bound"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "x at the left edge of the picture")),
-    panel::Edit("EditX2", "7", {241, 26, 39, 21}, 10,
+    panel::Edit("EditX2", "7", {241, 26, 39, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Upper x bound"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "x at the right edge of the picture")),
-    panel::Edit("EditY1", "-7", {195, 52, 40, 21}, 11,
+    panel::Edit("EditY1", "-7", {195, 52, 40, 21},
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Lower y bound"),
                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "y at the bottom edge of the picture")),
     panel::ComputedEdit(
-        "EditY2", "7", {241, 52, 39, 21}, 12,
+        "EditY2", "7", {241, 52, 39, 21},
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Upper y bound, computed"),
         QT_TRANSLATE_NOOP("ControlPanelAccessible",
                           "y at the top edge of the picture; not editable, it follows from the "
                           "other bounds and the picture's shape when you leave one of them")),
-    panel::Button("Exit_Button", QT_TRANSLATE_NOOP("ControlPanel", "Exit"), {241, 130, 46, 20}, 13,
+    panel::Button("Exit_Button", QT_TRANSLATE_NOOP("ControlPanel", "Exit"), {241, 130, 46, 20},
                   QT_TRANSLATE_NOOP("ControlPanelAccessible", "Exit"),
                   QT_TRANSLATE_NOOP("ControlPanelAccessible", "Ends the program")),
     panel::Radio("RadioRotX", QT_TRANSLATE_NOOP("ControlPanel", "Rot. round x"), {143, 91, 92, 14},
-                 14, QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the x axis"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the x axis"),
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start turns the segment about x")),
     panel::Radio("RadioRotY", QT_TRANSLATE_NOOP("ControlPanel", "Rot round y"), {143, 111, 92, 13},
-                 15, QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the y axis"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the y axis"),
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start turns the segment about y")),
     panel::Radio("RadioRotZ", QT_TRANSLATE_NOOP("ControlPanel", "Rot round z"), {143, 130, 92, 14},
-                 16, QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the z axis"),
+                 QT_TRANSLATE_NOOP("ControlPanelAccessible", "Rotate about the z axis"),
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "Start turns the segment about z"),
                  true),
-    panel::Button("Button1", QT_TRANSLATE_NOOP("ControlPanel", "Setting"), {241, 78, 46, 20}, 17,
+    panel::Button("Button1", QT_TRANSLATE_NOOP("ControlPanel", "Setting"), {241, 78, 46, 20},
                   QT_TRANSLATE_NOOP("ControlPanelAccessible", "Setting"),
                   QT_TRANSLATE_NOOP(
                       "ControlPanelAccessible",
@@ -216,7 +215,7 @@ inline constexpr std::array kPanelControls = {
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Vertical angle"),
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Label of the vertical viewing angle")),
     panel::TrackBar(
-        "TrackBar1", {289, 26, 32, 127}, 18,
+        "TrackBar1", {289, 26, 32, 127},
         QT_TRANSLATE_NOOP("ControlPanelAccessible", "Speed, 1 fastest, 10 slowest"),
         QT_TRANSLATE_NOOP("ControlPanelAccessible",
                           "Time between two steps of the turn: the position times 20 milliseconds"),
@@ -264,17 +263,16 @@ consteval const char* InitialText(std::string_view name) {
     return PanelControl(name).text;
 }
 
-// The tab order visits the controls in row order, from 0 without a gap, so that the page's
-// document order is its tab order too.
-constexpr bool TabOrderFollowsRows() {
-    int next = 0;
-    for (const TPanelControl& control : kPanelControls) {
-        if (control.tab == kNoTab) continue;
-        if (control.tab != next) return false;
-        ++next;
+// The control's place in the tab order, from 0: the tab order visits the controls in row order,
+// so that the page's document order is its tab order too. kNoTab for a label.
+constexpr int TabPosition(const TPanelControl& control) {
+    if (!control.tabStop) return kNoTab;
+    int position = 0;
+    for (const TPanelControl& other : kPanelControls) {
+        if (std::string_view(other.name) == control.name) return position;
+        if (other.tabStop) ++position;
     }
-    return true;
+    return kNoTab;
 }
-static_assert(TabOrderFollowsRows());
 
 } // namespace scene

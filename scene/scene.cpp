@@ -49,13 +49,17 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
     view.B.x = FieldToNumber(texts.B1);
     view.B.y = FieldToNumber(texts.B2);
     view.B.z = FieldToNumber(texts.B3);
+    DrawBackground(view, alfa, beta);
+    view.DrawSegment(view.A, view.B, 255, 0, 0);
+    view.Drawn.Add(view.A, view.B);
+}
+
+void DrawBackground(TViewState& view, double alfa, double beta) {
     view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
     view.FillImage(255, 255, 255);
     view.Drawn.Restart();
     view.SetView(alfa, beta);
     DrawAxes(view);
-    view.DrawSegment(view.A, view.B, 255, 0, 0);
-    view.Drawn.Add(view.A, view.B);
 }
 
 void DrawAxes(TViewState& view) {

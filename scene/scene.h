@@ -8,6 +8,7 @@
 #include "paneltable.h"
 #include "viewstate.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,23 @@ struct TFieldTexts {
 // other name.
 std::string* FieldText(TFieldTexts& texts, std::string_view name);
 
+// A field by its name in the panel and its text in TFieldTexts.
+struct TFieldOfView {
+    const char* name;
+    std::string TFieldTexts::*text;
+};
+
+// The six fields a view is made of, in this order: the two angles, then the world window's
+// bounds. Turning and zooming change them, a view action writes them, both editions show them.
+inline constexpr std::array<TFieldOfView, 6> kViewFields = {{
+    {"EditAlfa", &TFieldTexts::Alfa},
+    {"EditBeta", &TFieldTexts::Beta},
+    {"EditX1", &TFieldTexts::X1},
+    {"EditX2", &TFieldTexts::X2},
+    {"EditY1", &TFieldTexts::Y1},
+    {"EditY2", &TFieldTexts::Y2},
+}};
+
 // Reads X1, X2 and Y1 and stores the upper y bound that keeps the picture undistorted; returns
 // the text the upper bound's field shows (two decimals).
 std::string SetY2(TViewState& view, const TFieldTexts& texts);
@@ -42,6 +60,18 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
 
 // The three coordinate axes in blue from the origin: x and z 0.8 times X2 long, y 0.8 times Y2.
 void DrawAxes(TViewState& view);
+
+// A picture's background, as Setting and every turned or zoomed view draw it: the world window
+// (X1 ... Y2, stored) mapped onto the surface, the surface white and the memory of what it showed
+// cleared, the projection of the two angles (degrees), and the axes.
+void DrawBackground(TViewState& view, double alfa, double beta);
+
+// The pacing timer (Timer1) on both editions: its first tick a second after the panel is made,
+// then one every speed bar position times 20 ms.
+inline constexpr int kFirstTickMs = 1000;
+constexpr int TickPeriodMs(int speedPosition) {
+    return speedPosition * 20;
+}
 
 enum class TAxis { X, Y, Z };
 

@@ -43,39 +43,44 @@ report() {
 }
 release_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)" --no-tests=error; }
 
-run_stage build bash "$root/scripts/build.sh" || {
-    report build
-    tail -n 80 "$logs/build.log"
-    exit 1
-}
-report build
-
-stages=(release wasm fuzz sanitize setup)
+stages=(build release wasm fuzz sanitize setup)
 declare -A pid
-run_stage release release_tests &
-pid[release]=$!
-# build/ is complete: the web build takes its native tools from there without building again.
-HYPERBOLOID_NATIVE_BUILT=1 run_stage wasm bash "$root/scripts/wasm.sh" &
-pid[wasm]=$!
+# The stages that build from nothing start at once, beside the release build.
 run_stage fuzz bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
 run_stage sanitize bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
 run_stage setup bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
 pid[setup]=$!
+# The release build's tests, and the web build, which takes its native tools from build/ once
+# build/ is complete (and then leaves it alone, since its tests may be running from it).
+{
+    run_stage build bash "$root/scripts/build.sh" || exit 1
+    run_stage release release_tests &
+    release=$!
+    HYPERBOLOID_NATIVE_BUILT=1 run_stage wasm bash "$root/scripts/wasm.sh" &
+    wasm=$!
+    wait "$release" "$wasm"
+} &
+pid[build]=$!
 
+for name in fuzz sanitize setup build; do wait "${pid[$name]}" || true; done
+# A stage that never ran (after a failed build) has no status and counts as failed.
 failed=()
 for name in "${stages[@]}"; do
-    wait "${pid[$name]}" || failed+=("$name")
+    status=1
+    [[ -f $logs/$name.status ]] && read -r status _ <"$logs/$name.status"
+    [[ $status == 0 ]] || failed+=("$name")
 done
-# In the order they ended, so that the line of a stage still running never comes first.
+# In the order they ended.
 for name in $(for name in "${stages[@]}"; do
-    echo "$(stat -c %Y "$logs/$name.status") $name"
+    [[ -f $logs/$name.status ]] && echo "$(stat -c %Y "$logs/$name.status") $name"
 done | sort -n | cut -d' ' -f2); do
     report "$name"
 done
 
 for name in "${failed[@]}"; do
+    [[ -f $logs/$name.log ]] || continue
     echo
     echo "---- the end of the $name stage's log ($logs/$name.log)"
     tail -n 80 "$logs/$name.log"
@@ -84,7 +89,7 @@ done
 # Every ctest run's count, and the stages that are no ctest run counted as one test each.
 passed=0 failing=0
 for name in release wasm sanitize; do
-    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$name.log" |
+    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$name.log" 2>/dev/null |
         tail -n 1 || true)
     [[ -n $line ]] || { ((failing += 1)); continue; }
     echo "$name: $line"

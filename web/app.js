@@ -27,7 +27,7 @@
     const typed = {};   // what the program holds of each field's text
     let frameView = null;
     let timer = null;
-    let interval = 1000;
+    let interval = 0;
     let due = 0;
     let beepsHeard = 0;
     let focusAfterFault = null;
@@ -250,7 +250,7 @@
     // A drag (the left button or one finger) turns the view, the wheel and a pinch zoom about the
     // pointer; on the focused picture the arrow keys turn it (Shift: finer) and + and - zoom,
     // with or without Ctrl. The program works out each view; the fields show it.
-    const VIEW_FIELDS = ['EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'EditY2'];
+    let viewFields = []; // the fields a view is made of, as the program names them
     const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     const pointers = new Map(); // the pointers down on the picture, each at its picture point
     let pinchDistance = 0;
@@ -286,7 +286,7 @@
     // After a gesture's call: a new view shows in the fields, and the picture as ever.
     function afterLook(changed) {
         if (changed) {
-            for (const name of VIEW_FIELDS) {
+            for (const name of viewFields) {
                 const text = call.field(name);
                 byId(name).value = text;
                 if (name in typed) typed[name] = text;
@@ -372,15 +372,16 @@
     }
 
     // --- The pacing timer --------------------------------------------------------------------
-    // First tick one second after the panel is made, then every slider position x 20 ms, the
-    // period read at each tick; an unchanged period keeps the rhythm, a changed one restarts it.
+    // The program's pacing (first tick a second after the panel is made, then every slider
+    // position x 20 ms), the period read at each tick; an unchanged period keeps the rhythm, a
+    // changed one restarts it.
     function schedule() {
         timer = setTimeout(tick, Math.max(0, due - performance.now()));
     }
 
     function tick() {
         const now = performance.now();
-        const period = speedBar.value * 20;
+        const period = call.tickPeriodMs(speedBar.value);
         if (period !== interval) {
             interval = period;
             due = now + interval;
@@ -419,6 +420,8 @@
             setting: module._hb_setting,
             start: module.cwrap('hb_start', 'number', ['string']),
             tick: module._hb_tick,
+            firstTickMs: module._hb_first_tick_ms,
+            tickPeriodMs: module._hb_tick_period_ms,
             answer: module._hb_answer,
             exit: module._hb_exit,
             field: module.cwrap('hb_field', 'string', ['string']),
@@ -446,7 +449,9 @@
             openLink: module.cwrap('hb_open_link', 'string', ['number', 'string']),
             viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
             link: module.cwrap('hb_link', 'string', ['string']),
+            viewFields: module.cwrap('hb_view_fields', 'string', []),
         };
+        viewFields = call.viewFields().split(' ');
         call.init();
         dirtyRect = module._malloc(16);
         for (const name of EDIT_FIELDS) typed[name] = byId(name).defaultValue;
@@ -470,8 +475,8 @@
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 
-        interval = 1000;
-        due = performance.now() + 1000;
+        interval = call.firstTickMs();
+        due = performance.now() + interval;
         schedule();
         byId('Loading').hidden = true;
         document.body.dataset.ready = 'true';

@@ -61,6 +61,15 @@ EMSCRIPTEN_KEEPALIVE int hb_start(const char* axis) {
     return Perform(action);
 }
 
+// The pacing timer's rule, which the page's timer follows.
+EMSCRIPTEN_KEEPALIVE int hb_first_tick_ms() {
+    return scene::kFirstTickMs;
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_tick_period_ms(int speedPosition) {
+    return scene::TickPeriodMs(speedPosition);
+}
+
 EMSCRIPTEN_KEEPALIVE int hb_tick() {
     return Perform(Of(scene::TAction::TKind::Tick));
 }
@@ -78,6 +87,16 @@ EMSCRIPTEN_KEEPALIVE int hb_exit() {
 EMSCRIPTEN_KEEPALIVE const char* hb_open_link(const char* text, const char* axis) {
     const scene::TAxis checked = scene::AxisOfLetter(axis).value_or(scene::TAxis::Z);
     return Return(std::string(1, scene::AxisLetter(host->OpenLink(text, checked))));
+}
+
+// The names of the fields a view is made of, separated by blanks.
+EMSCRIPTEN_KEEPALIVE const char* hb_view_fields() {
+    std::string names;
+    for (const scene::TFieldOfView& field : scene::kViewFields) {
+        if (!names.empty()) names += ' ';
+        names += field.name;
+    }
+    return Return(names);
 }
 
 // The parts of a fragment that are the view's, raw; empty for a fragment that carries none.

@@ -39,7 +39,7 @@ std::string Control(const scene::TPanelControl& control) {
                             std::to_string(place.width) + ", " + std::to_string(place.height) +
                             ']'),
         Member("captionRoom", std::to_string(scene::CaptionRoom(control))),
-        Member("tab", std::to_string(control.tab)),
+        Member("tab", std::to_string(scene::TabPosition(control))),
         Member("accessibleName", JsonString(control.accessibleName)),
         Member("accessibleDescription", JsonString(control.accessibleDescription)),
         Member("maxLength", std::to_string(control.maxLength)),

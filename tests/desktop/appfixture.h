@@ -51,6 +51,18 @@ class TAppFixture {
     void TearDown() { DestroyWindows(); }
 };
 
+// The base of the widget tests that start the program afresh for every test function.
+class TWindowsTest : public QObject {
+    Q_OBJECT
+
+  protected:
+    TAppFixture app;
+
+  private slots:
+    void init() { app.SetUp(); }
+    void cleanup() { app.TearDown(); }
+};
+
 // Counts the paint events of a widget and runs an action after each of them.
 class TPaintWatch : public QObject {
   public:

@@ -1,6 +1,7 @@
 // What a screen reader gets for each control: read back through Qt's accessibility interfaces,
 // as an assistive tool would.
 #include "appfixture.h"
+#include "paneltable.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -40,14 +41,10 @@ QList<QWidget*> VisibleWidgets() {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void nameAndDescription_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
@@ -56,48 +53,12 @@ class TestAccessibility : public QObject {
             QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(name)
                                << QString::fromLatin1(description);
         };
-        row("Control_Panel", "Control panel",
-            "The segment's end points, the viewing angles, the world window, the axis of "
-            "rotation and the speed");
-        row("StaticText4", "Line", "Heading of the segment's two end points");
-        row("StaticText1", "Point A", "The three fields to the right hold x, y and z of A");
-        row("EditA1", "A, x coordinate", "x coordinate of the segment's first end point");
-        row("EditA2", "A, y coordinate", "y coordinate of the segment's first end point");
-        row("EditA3", "A, z coordinate", "z coordinate of the segment's first end point");
-        row("StaticText3", "Point B", "The three fields to the right hold x, y and z of B");
-        row("EditB1", "B, x coordinate", "x coordinate of the segment's second end point");
-        row("EditB2", "B, y coordinate", "y coordinate of the segment's second end point");
-        row("EditB3", "B, z coordinate", "z coordinate of the segment's second end point");
-        row("StaticText10", "View", "Heading of the two viewing angles");
-        row("StaticText11", "Horizontal angle", "Label of the horizontal viewing angle");
-        row("EditAlfa", "Horizontal viewing angle, degrees",
-            "Direction of view, turned from the x axis towards the y axis");
-        row("StaticText12", "Vertical angle", "Label of the vertical viewing angle");
-        row("EditBeta", "Vertical viewing angle, degrees",
-            "Height of the view above the x y plane");
-        row("StaticText14", "Scale", "Heading of the bounds of the world window");
-        row("StaticText15", "x bounds", "The two fields to the right hold the x bounds");
-        row("EditX1", "Lower x bound", "x at the left edge of the picture");
-        row("EditX2", "Upper x bound", "x at the right edge of the picture");
-        row("StaticText16", "y bounds", "The two fields to the right hold the y bounds");
-        row("EditY1", "Lower y bound", "y at the bottom edge of the picture");
-        row("EditY2", "Upper y bound, computed",
-            "y at the top edge of the picture; not editable, it follows from the other bounds and "
-            "the picture's shape when you leave one of them");
-        row("RadioRotX", "Rotate about the x axis", "Start turns the segment about x");
-        row("RadioRotY", "Rotate about the y axis", "Start turns the segment about y");
-        row("RadioRotZ", "Rotate about the z axis", "Start turns the segment about z");
-        row("StaticText23", "Speed", "Heading of the speed bar");
-        row("StaticText24", "Fastest", "The top end of the speed bar");
-        row("StaticText25", "Slowest", "The bottom end of the speed bar");
-        row("TrackBar1", "Speed, 1 fastest, 10 slowest",
-            "Time between two steps of the turn: the position times 20 milliseconds");
-        row("Button1", "Setting",
-            "Reads the fields, clears the picture and draws the axes and the segment");
-        row("Start_Button", "Start",
-            "Turns the segment once about the chosen axis in 80 steps, drawing every position "
-            "over the picture");
-        row("Exit_Button", "Exit", "Ends the program");
+        // The panel's, as its table gives them (the tests run in English).
+        row("Control_Panel", scene::kPanelAccessibleName, scene::kPanelAccessibleDescription);
+        for (const scene::TPanelControl& control : scene::kPanelControls) {
+            row(control.name, control.accessibleName, control.accessibleDescription);
+        }
+        // The view window's own.
         row("Draw3D", "Rotational Hyperboloid", "The view window; it holds the picture");
         row("Draw3D.Panel", "Picture frame", "The raised frame around the picture");
         row("Draw3D.Image", "Picture of the hyperboloid",

@@ -33,14 +33,10 @@ TVector4 TurnedAboutZ(TVector4 point, int steps) {
 
 } // namespace
 
-class TestAnimation : public QObject {
+class TestAnimation : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void startBeforeSettingPaintsOnlyTheCornerPixel() {
         TPaintWatch paints(Draw3D->Image);
         Control_Panel->Hyperboloid(nullptr);

@@ -1,6 +1,7 @@
 // The control panel's fields, defaults, Setting and the upper y bound.
 #include "appfixture.h"
 #include "linerasteriser.h"
+#include "paneltable.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -55,9 +56,8 @@ bool AllWhite(const TPixelSurface& surface) {
 
 } // namespace
 
-class TestControlPanel : public QObject {
+class TestControlPanel : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
     // Gives the field the focus and leaves it with the Tab key, as a user would.
     void Leave(QLineEdit* field) {
@@ -68,9 +68,6 @@ class TestControlPanel : public QObject {
     }
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void startUpShowsBothWindowsAsDescribed() {
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D));
         QCOMPARE(Draw3D->windowTitle(), QStringLiteral("Rotational Hyperboloid"));
@@ -101,24 +98,15 @@ class TestControlPanel : public QObject {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text)
                                 << geometry;
         };
-        row("Start_Button", "Start", {241, 104, 46, 20});
-        row("EditA1", "3", {33, 26, 39, 21});
-        row("EditA2", "-3", {78, 26, 40, 21});
-        row("EditA3", "-5", {124, 26, 39, 21});
-        row("EditB1", "3", {33, 52, 39, 21});
-        row("EditB2", "3", {78, 52, 40, 21});
-        row("EditB3", "5", {124, 52, 39, 21});
-        row("EditAlfa", "30", {98, 98, 39, 21});
-        row("EditBeta", "35", {98, 124, 39, 21});
-        row("EditX1", "-7", {195, 26, 40, 21});
-        row("EditX2", "7", {241, 26, 39, 21});
-        row("EditY1", "-7", {195, 52, 40, 21});
-        row("EditY2", "7", {241, 52, 39, 21});
-        row("Exit_Button", "Exit", {241, 130, 46, 20});
-        row("RadioRotX", "Rot. round x", {143, 91, 92, 14});
-        row("RadioRotY", "Rot round y", {143, 111, 92, 13});
-        row("RadioRotZ", "Rot round z", {143, 130, 92, 14});
-        row("Button1", "Setting", {241, 78, 46, 20});
+        // Every control with a text of its own, as the panel table places and fills it.
+        for (const scene::TPanelControl& control : scene::kPanelControls) {
+            if (control.kind == scene::TControlKind::Label ||
+                control.kind == scene::TControlKind::TrackBar) {
+                continue;
+            }
+            const scene::TPanelPlace& p = control.place;
+            row(control.name, control.text, QRect(p.left, p.top, p.width, p.height));
+        }
     }
 
     void controlsHaveTheirDefaults() {

@@ -7,9 +7,8 @@
 #include <QSlider>
 #include <QtTest>
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
     void Focus(QWidget* control) {
         QVERIFY(Activate(Control_Panel));
@@ -31,9 +30,6 @@ class TestKeyboard : public QObject {
     }
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void enterPressesTheFocusedButton_data() {
         EnterColumns();
         for (const char* button : {"Start_Button", "Button1", "Exit_Button"}) AddEnterKeys(button);

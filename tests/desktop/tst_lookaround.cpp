@@ -59,9 +59,8 @@ QString Window() {
 
 } // namespace
 
-class TestLookAround : public QObject {
+class TestLookAround : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
     // Setting and one whole run about z, at the fastest pace.
     void SettingAndOneRun() {
@@ -73,9 +72,6 @@ class TestLookAround : public QObject {
     }
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void gesturesShowThePictureOfSetting_data() {
         QTest::addColumn<QString>("gesture");
         QTest::addColumn<QString>("angles");

@@ -34,14 +34,10 @@ bool IsOfKind(QWidget* widget, scene::TControlKind kind) {
 
 } // namespace
 
-class TestPanelTable : public QObject {
+class TestPanelTable : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void everyControlIsItsRow_data() {
         QTest::addColumn<int>("row");
         for (std::size_t k = 0; k < scene::kPanelControls.size(); ++k) {
@@ -100,8 +96,8 @@ class TestPanelTable : public QObject {
         std::vector<std::pair<int, QString>> stops;
         for (const scene::TPanelControl& control : scene::kPanelControls) {
             rows << QString::fromLatin1(control.name);
-            if (control.tab != scene::kNoTab) {
-                stops.emplace_back(control.tab, QString::fromLatin1(control.name));
+            if (control.tabStop) {
+                stops.emplace_back(scene::TabPosition(control), QString::fromLatin1(control.name));
             }
         }
         QCOMPARE(made, rows); // made in the table's order

@@ -28,14 +28,10 @@ QImage Shown() {
 
 } // namespace
 
-class TestScaling : public QObject {
+class TestScaling : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     void theFactorIsInEffect() {
         const double factor = RequestedFactor();
         QVERIFY2(factor > 1, "run with QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS above 1");

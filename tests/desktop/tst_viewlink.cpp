@@ -60,9 +60,8 @@ QAction* MenuAction(const QString& text) {
 
 } // namespace
 
-class TestViewLink : public QObject {
+class TestViewLink : public TWindowsTest {
     Q_OBJECT
-    TAppFixture app;
 
     // Types the text into the field as a user does, and leaves it with Tab.
     void TypeAndLeave(const QString& name, const QString& text) {
@@ -81,9 +80,6 @@ class TestViewLink : public QObject {
     }
 
   private slots:
-    void init() { app.SetUp(); }
-    void cleanup() { app.TearDown(); }
-
     // The link, and the fields a user types to the same effect.
     void aLinkDrawsWhatTypingAndSettingDraw_data() {
         QTest::addColumn<QString>("link");
