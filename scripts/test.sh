@@ -23,19 +23,23 @@ bash "$root/scripts/npm-deps.sh"
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# run_stage NAME COMMAND...: runs COMMAND with its output in NAME's log and notes how it ended.
+# run_stage NAME COMMAND...: runs COMMAND with its output in NAME's log and notes how it ended,
+# how long it took and how much processor time it used (the figure to cut: the stages share two
+# cores).
 run_stage() {
-    local name=$1 start=$SECONDS status=0
+    local name=$1 start=$SECONDS status=0 TIMEFORMAT='%U %S' user system
     shift
-    "$@" >"$logs/$name.log" 2>&1 </dev/null || status=$?
-    echo "$status $((SECONDS - start))" >"$logs/$name.status"
+    { time { "$@" >"$logs/$name.log" 2>&1 </dev/null || status=$?; }; } 2>"$logs/$name.cpu"
+    read -r user system <"$logs/$name.cpu"
+    echo "$status $((SECONDS - start)) $(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", u + s }')" \
+        >"$logs/$name.status"
     return "$status"
 }
 report() {
-    local name=$1 status seconds
-    read -r status seconds <"$logs/$name.status"
+    local name=$1 status seconds processor
+    read -r status seconds processor <"$logs/$name.status"
     if [[ $status == 0 ]]; then
-        printf '== %-8s passed in %4d s\n' "$name" "$seconds"
+        printf '== %-8s passed in %4d s (%4d s of processor time)\n' "$name" "$seconds" "$processor"
     else
         printf '== %-8s FAILED (exit %d) after %d s; log: %s\n' "$name" "$status" "$seconds" \
             "$logs/$name.log"

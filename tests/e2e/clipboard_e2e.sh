@@ -6,8 +6,7 @@
 # replay tool computes it). A manager that never answers does not hold the end.
 # Usage: clipboard_e2e.sh PROGRAM CLIPMANAGER WMCLIENT REPLAY [CASE...]   (every case when none)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 clipmanager=$2
 wmclient=$3
@@ -15,7 +14,6 @@ replay=$4
 shift 4
 cases=("$@")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 

@@ -5,13 +5,11 @@
 # must reach Qt through the program's own command line.
 # Usage: desktop_identity.sh PROGRAM ICON_FOLDER
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 icons=$2
 app_id=org.hyperboloid.Hyperboloid
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 

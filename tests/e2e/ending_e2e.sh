@@ -5,8 +5,7 @@
 # the state it waits for.
 # Usage: ending_e2e.sh PROGRAM WMCLIENT OUTPUT_DIR [CASE...]   (every case when none is named)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 wmclient=$2
 out=$3
@@ -16,7 +15,6 @@ mkdir -p "$out"
 
 title='Rotational Hyperboloid'
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 named() { [[ $(xdotool getwindowname "$view" 2>/dev/null) == "$1" ]]; }
@@ -42,7 +40,6 @@ start() { click_button 241 104; }
 pointer_over_view() { xdotool mousemove $((view_x + 250)) $((view_y + 250)); }
 pointer_over_panel() { xdotool mousemove $((panel_x + 100)) $((panel_y + 10)); }
 cursor() { "$wmclient" cursor; }
-shot() { import -window root "$1"; }
 
 start_program() { StartProgram "$1" "$program"; }
 

@@ -4,7 +4,7 @@
 # a catalogue, or a catalogue gone missing, leaves it in English without a word.
 # Usage: languages_e2e.sh PROGRAM
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

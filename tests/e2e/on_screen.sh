@@ -5,8 +5,7 @@
 # needed, and a window larger than the screen keeps its top-left corner on it.
 # Usage: on_screen.sh PROGRAM none|openbox
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/xwindows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 mode=$2
 

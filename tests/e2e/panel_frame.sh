@@ -7,8 +7,7 @@
 #   openbox       a window manager that draws a frame smaller than 8 by 31
 #   openbox-tall  the same with a title bar taller than 31 pixels: the client area keeps 154 rows
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/xwindows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 mode=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -5,12 +5,10 @@
 # the menu and with F9.
 # Usage: picture_menu_e2e.sh PROGRAM WMCLIENT
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/xwindows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 wmclient=$2
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 StartOpenbox || fail "openbox did not start"

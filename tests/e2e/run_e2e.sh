@@ -4,18 +4,15 @@
 # Usage: run_e2e.sh PROGRAM OUTPUT_DIR REPLAY
 # REPLAY is the replay tool: the pictures the program must show are the core's for the same actions.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 out=$2
 replay=$3
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 
-shot() { import -window root "$1"; }
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 expect_pixel() { # image column row r,g,b what
     local got

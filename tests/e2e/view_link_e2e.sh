@@ -4,14 +4,12 @@
 # hostile link opens no error box, and the program ends through Exit as always.
 # Usage: view_link_e2e.sh PROGRAM OUTPUT_DIR REPLAY
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/panel.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
 out=$2
 replay=$3
 mkdir -p "$out"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 StartXvfb || fail "Xvfb did not start"
 

@@ -15,7 +15,7 @@ commands=("$@")
 ((${#commands[@]})) || commands=(start web zip)
 mkdir -p "$logs"
 logs=$(cd "$logs" && pwd)
-source "$project/tests/e2e/xvfb.sh"
+source "$project/tests/e2e/helpers.sh"
 
 current=
 fail() {
