@@ -49,12 +49,13 @@ release_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)" --
 
 stages=(build release wasm fuzz sanitize setup)
 declare -A pid
-# The stages that build from nothing start at once, beside the release build.
-run_stage fuzz bash "$root/scripts/fuzz.sh" 5 &
+# The stages that build from nothing start at once, beside the release build, but yield the
+# processor to it and to the web build and tests that wait for it: the longest chain.
+run_stage fuzz nice -n 10 bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
-run_stage sanitize bash "$root/scripts/sanitize.sh" &
+run_stage sanitize nice -n 10 bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
-run_stage setup bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
+run_stage setup nice -n 10 bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
 pid[setup]=$!
 # The release build's tests, and the web build, which takes its native tools from build/ once
 # build/ is complete (and then leaves it alone, since its tests may be running from it).
