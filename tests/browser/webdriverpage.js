@@ -3,6 +3,7 @@
 'use strict';
 
 const { spawn } = require('node:child_process');
+const fs = require('node:fs');
 const net = require('node:net');
 
 const { watchErrors } = require('./errorwatch');
@@ -49,8 +50,11 @@ class WebDriverPage extends PageDriver {
     static async launch() {
         const { xvfb, display } = await startXvfb();
         const port = await freePort();
+        // HYPERBOLOID_WEBKIT_LOG names a file for the driver's and the browser's own messages.
+        const log = process.env.HYPERBOLOID_WEBKIT_LOG;
+        const output = log ? fs.openSync(log, 'a') : 'ignore';
         const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`], {
-            stdio: 'ignore',
+            stdio: ['ignore', output, output],
             // No accessibility bus on a test display.
             env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' },
         });
