@@ -5,8 +5,10 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and the README's start, web and zip
 # commands in a clean clone of the commit.
 #
-# After the release build, which the others take their native tools from, the stages run side by
-# side: builds keep the processor busy while the tests of another stage wait for their events.
+# The stages run side by side: the fuzz, sanitizer and README-command stages from the start, beside
+# the release build, and the release tests and the web build (which takes its native tools from
+# build/) once that is done. Builds keep the processor busy while another stage's tests wait for
+# their events.
 # Each stage writes its own log in build-logs/; a line says how each ended, and a failed stage's
 # log ends the output.
 #

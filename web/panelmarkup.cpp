@@ -25,11 +25,13 @@ std::string Accessible(const scene::TPanelControl& control, std::string_view cap
     return attributes + Attribute("aria-description", control.accessibleDescription);
 }
 
-// A radio button's axis letter: its name ends in the axis's (RadioRotX turns about x).
+// A radio button's axis letter: its name ends in the axis's (RadioRotX turns about x). A name
+// that names no axis stops the tool that writes the page.
 std::string AxisValue(const scene::TPanelControl& control) {
-    const std::string_view name = control.name;
-    const std::string letter(1, static_cast<char>(name.back() - 'A' + 'a'));
-    return std::string(1, scene::AxisLetter(scene::AxisOfLetter(letter).value()));
+    const std::string letter(1,
+                             static_cast<char>(std::string_view(control.name).back() - 'A' + 'a'));
+    scene::AxisOfLetter(letter).value();
+    return letter;
 }
 
 std::string Markup(const scene::TPanelControl& control) {
