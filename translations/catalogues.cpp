@@ -1,8 +1,11 @@
 // The catalogues for what lrelease does not serve, built from the same .ts files:
 //
-//   hyperboloid_catalogues web FOLDER CONTEXTS TS...
+//   hyperboloid_catalogues web FOLDER CONTEXTS SCRIPT_IN SCRIPT_OUT TS...
 //       one script per language for the web edition, FOLDER/TAG.js ("pt-BR.js"), holding the
-//       translations of the contexts named (separated by commas);
+//       translations of the contexts named (separated by commas), and the page's script
+//       SCRIPT_IN as SCRIPT_OUT with @CATALOGUES@ replaced by the catalogues' tags by name, as
+//       JSON ({"de":"de","pt_BR":"pt-BR"}): the page takes each tag from there, so that the rule
+//       from name to tag is TTsCatalogue::Tag's alone;
 //   hyperboloid_catalogues desktop IN OUT TS...
 //       the menu entry IN with each of Name, GenericName, Comment and Keywords translated;
 //   hyperboloid_catalogues metainfo IN OUT TS...
@@ -84,9 +87,12 @@ void Write(const QString& path, const QString& text) {
 // FOLDER/TAG.js: a call the page's translate.js answers, so that the page may load it with a
 // script element, also from the disk.
 void WriteWebCatalogues(const QString& folder, const QStringList& contexts,
+                        const QString& scriptIn, const QString& scriptOut,
                         const std::vector<TTsCatalogue>& catalogues) {
     QDir().mkpath(folder);
+    QJsonObject tags;
     for (const TTsCatalogue& catalogue : catalogues) {
+        tags.insert(catalogue.language, catalogue.Tag());
         QJsonObject texts;
         for (const QString& context : contexts) {
             QJsonObject translated;
@@ -103,6 +109,13 @@ void WriteWebCatalogues(const QString& folder, const QStringList& contexts,
                   .arg(catalogue.language, catalogue.Tag(),
                        QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact))));
     }
+    QString script = ReadLines(scriptIn).join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!script.contains(QLatin1String("@CATALOGUES@"))) {
+        throw std::runtime_error(scriptIn.toStdString() + ": no @CATALOGUES@ to replace");
+    }
+    script.replace(QLatin1String("@CATALOGUES@"),
+                   QString::fromUtf8(QJsonDocument(tags).toJson(QJsonDocument::Compact)));
+    Write(scriptOut, script);
 }
 
 // IN with lines added: after each line that `english` matches, one line per catalogue, which
@@ -168,7 +181,7 @@ void WriteMetainfo(const QString& in, const QString& out,
 }
 
 int Usage() {
-    std::fputs("usage: hyperboloid_catalogues web FOLDER CONTEXTS TS...\n"
+    std::fputs("usage: hyperboloid_catalogues web FOLDER CONTEXTS SCRIPT_IN SCRIPT_OUT TS...\n"
                "       hyperboloid_catalogues desktop|metainfo IN OUT TS...\n",
                stderr);
     return 2;
@@ -181,10 +194,13 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() < 3) return Usage();
     const QString mode = arguments[0];
+    const bool web = mode == QLatin1String("web");
+    if (web && arguments.size() < 5) return Usage();
     try {
-        const std::vector<TTsCatalogue> catalogues = ReadAll(arguments.mid(3));
-        if (mode == QLatin1String("web")) {
-            WriteWebCatalogues(arguments[1], arguments[2].split(QLatin1Char(',')), catalogues);
+        const std::vector<TTsCatalogue> catalogues = ReadAll(arguments.mid(web ? 5 : 3));
+        if (web) {
+            WriteWebCatalogues(arguments[1], arguments[2].split(QLatin1Char(',')), arguments[3],
+                               arguments[4], catalogues);
         } else if (mode == QLatin1String("desktop")) {
             WriteDesktopEntry(arguments[1], arguments[2], catalogues);
         } else if (mode == QLatin1String("metainfo")) {

@@ -6,8 +6,10 @@
 // Loaded in the page's head, so that a page about to be translated is not first shown in English.
 'use strict';
 
-// The catalogues there are, by name ("de", "pt_BR"); the build writes the list in.
-const CATALOGUES = '@CATALOGUES@'.split(' ').filter(Boolean);
+// The catalogues there are: each one's language tag (its file's name and the page's lang) by its
+// name ("pt_BR": "pt-BR"), which the build writes in.
+const CATALOGUE_TAGS = JSON.parse('@CATALOGUES@');
+const CATALOGUES = Object.keys(CATALOGUE_TAGS);
 
 // A text to translate, found by lupdate as the desktop's are.
 // eslint-disable-next-line no-unused-vars
@@ -31,6 +33,12 @@ const PAGE_TEXTS = [
         "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
 ];
 
+// A language as Intl reads it: a tag, or a locale name as the desktop and its catalogues write
+// one ("de_DE", "pt_BR").
+function asLocale(text) {
+    return new Intl.Locale(String(text).replace(/_/g, '-'));
+}
+
 // The catalogue that serves the first of `wanted` (language tags, most wanted first) it can, as
 // the desktop chooses: English needs none; a catalogue serves its language in the same script,
 // that of the language's own country first ("pt_BR" serves pt-PT, "zh_CN" serves zh-SG but not
@@ -42,14 +50,14 @@ function catalogueFor(wanted, catalogues) {
         if (/^en(?:[-_]|$)/i.test(String(tag))) return '';
         let locale;
         try {
-            locale = new Intl.Locale(String(tag).replace(/_/g, '-')).maximize();
+            locale = asLocale(tag).maximize();
         } catch (error) {
             continue; // not a language tag; the next one may be
         }
         if (locale.language === 'en') return '';
         let sameScript = '';
         for (const name of catalogues) {
-            const served = new Intl.Locale(name.replace(/_/g, '-')).maximize();
+            const served = asLocale(name).maximize();
             if (served.language !== locale.language || served.script !== locale.script) continue;
             if (served.region === locale.region) return name;
             if (!sameScript) sameScript = name;
@@ -101,7 +109,7 @@ const translation = (function () {
     const asked = askedLanguage(location);
     const wanted = asked ? [asked] : Array.from(navigator.languages || [navigator.language]);
     const name = catalogueFor(wanted, CATALOGUES);
-    const tag = name ? name.replace(/_/g, '-') : 'en';
+    const tag = name ? CATALOGUE_TAGS[name] : 'en';
     const file = `lang/${tag}.js`;
     let texts = null;
 
