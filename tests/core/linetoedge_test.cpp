@@ -153,8 +153,12 @@ TEST_F(LineToEdge, EndsOnTheSurfaceGiveDrawLinesPixels) {
 }
 
 // Ends far out in the 32-bit range: the closed form's products pass 2^64. Each walk is over
-// 2^31 steps, so only two.
+// 2^31 steps, so only two, and only natively: under Node the walks take minutes. There the
+// lines across the whole range below hold the same arithmetic to known pixels.
 TEST_F(LineToEdge, HugeCoordinatesAgainstTheWholeLine) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "walks of 2^31 steps are checked in the native build";
+#endif
     Resize(500, 500);
     const TEdgeCase cases[] = {
         {"shallow up from the far left", {kMin, 1'000'000'123}, {300, 200}},
