@@ -98,4 +98,13 @@ describe('lines up to the edge', () => {
         assert.equal(copied, `${session.url}#A=3,-3,-5&B=3,3,5&view=30,35&x=-2,2&y=-2&axis=x&` +
             'lines=edge');
     });
+
+    it('speaks the page\'s language', async () => {
+        await page.goto('about:blank');
+        page = await session.openPage(`${session.url}#lang=de&x=-2,2&y=-2&start`);
+        await page.waitState((s) => s.runs === 0 && s.repaints >= 81, 'the run to end');
+        assert.equal(await page.evaluate(() =>
+            document.getElementById('EdgeLabel').textContent), 'Linien bis zum Rand');
+        assert.match(await notice(), /^\d+ von 84 Linien reichen über das Bild hinaus: „Linien bis zum Rand“ einschalten$/);
+    });
 });
