@@ -1,6 +1,8 @@
 #include "panellink.h"
 
 #include "controlpanel.h"
+#include "draw3d.h"
+#include "edgelines.h"
 #include "linkopening.h"
 
 #include <QLineEdit>
@@ -22,6 +24,7 @@ std::string PanelLink(const TControl_Panel& panel) {
     scene::TViewLink link;
     link.texts = panel.FieldTexts();
     link.axis = CheckedAxis(panel);
+    link.edgeLines = Draw3D != nullptr && Draw3D->EdgeLines;
     return scene::WriteViewLink(link);
 }
 
@@ -29,6 +32,7 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     scene::TViewLink current;
     current.texts = panel.FieldTexts();
     current.axis = CheckedAxis(panel);
+    current.edgeLines = Draw3D != nullptr && Draw3D->EdgeLines;
     scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
     // The fields the user types into, by their names in the panel table.
     for (const scene::TPanelControl& control : scene::kPanelControls) {
@@ -43,6 +47,8 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     }
     QRadioButton* const radios[] = {panel.RadioRotX, panel.RadioRotY, panel.RadioRotZ};
     radios[static_cast<int>(opening.link.axis)]->setChecked(true);
+    // Before Setting, which then draws by the link's rule.
+    if (Draw3D != nullptr) SetEdgeLines(*Draw3D, opening.link.edgeLines);
     if (opening.leaveBound) panel.SetY2(panel.EditX1);
     if (opening.setting) panel.SettingCP(panel.Button1);
     if (opening.start) {

@@ -2,6 +2,7 @@
 
 #include "controlpanel.h"
 #include "draw3d.h"
+#include "edgelines.h"
 #include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureformats.h"
@@ -9,6 +10,7 @@
 #include "surfaceimage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -28,6 +30,13 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copyLink_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy link"), this);
+    edgeLines_ = new QAction(QCoreApplication::translate("Picture", "Lines up to the edge"), this);
+    edgeLines_->setCheckable(true);
+    connect(edgeLines_, &QAction::triggered, this, [this](bool on) {
+        SetEdgeLines(*view_, on);
+        // Refused while a message box is open: the entry shows the switch as it stands.
+        edgeLines_->setChecked(view_->EdgeLines);
+    });
     // F9 shows or hides a side panel in many desktop programs; here it can only show it.
     showPanel_ =
         new QAction(QCoreApplication::translate("PictureMenu", "Show control panel"), this);
@@ -84,7 +93,12 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_->addAction(copyLink_);
         menu_->addSeparator();
         menu_->addAction(showPanel_);
+        menu_->addSeparator();
+        menu_->addAction(edgeLines_);
     }
+    // A link may have switched it meanwhile; while a message box is open it stays as it is.
+    edgeLines_->setChecked(view_->EdgeLines);
+    edgeLines_->setEnabled(QApplication::activeModalWidget() == nullptr);
     // Without a loop of its own, so that a running animation goes on under the open menu.
     menu_->popup(view_->Image->mapToGlobal(at));
 }

@@ -1,8 +1,8 @@
 // The picture's menu: copying and saving the view's picture, copying the link of the panel's
-// view, and bringing back the control panel after it was closed. A right click on the picture opens
-// it, and so do the Menu key and Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9
-// act in the view window without it. The copy, and a file in a lossless format, hold exactly the
-// surface's pixels.
+// view, switching Lines up to the edge on and off (edgelines.h), and bringing back the control
+// panel after it was closed. A right click on the picture opens it, and so do the Menu key and
+// Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9 act in the view window without
+// it. The copy, and a file in a lossless format, hold exactly the surface's pixels.
 #pragma once
 
 #include <QImage>
@@ -44,6 +44,7 @@ class TPictureMenu : public QObject {
     QAction* copy_;
     QAction* save_;
     QAction* copyLink_;
+    QAction* edgeLines_; // checkable; shows the view's switch each time the menu opens
     QAction* showPanel_;
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went

@@ -4,6 +4,7 @@
 #include "controlpanel.h"
 #include "decimalhint.h"
 #include "draw3d.h"
+#include "edgelines.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
 #include "picturelook.h"
@@ -15,6 +16,7 @@ void CreateWindows() {
         new TMainWindowRule(Draw3D);
         new TPictureMenu(Draw3D, Control_Panel);
         new TPictureLook(Draw3D, Control_Panel);
+        new TLineNotice(Draw3D);
         new TOnScreenRule(Draw3D);
     }
     new TOnScreenRule(Control_Panel);

@@ -18,6 +18,7 @@ TSurfaceImage::TSurfaceImage(QWidget* parent) : QWidget(parent) {
 
 void TSurfaceImage::RepaintNow() {
     if (surface_ == nullptr) return;
+    if (repainted_) repainted_();
     // Qt converts the 24-bit pixels for the screen at every paint, so the unchanged part, most
     // of the picture during an animation, is left out.
     const TPixelRect changed = surface_->TakeChanged();

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class TPixelSurface;
 
 // The surface's own bytes as an image, not a copy: it holds while the surface lives and keeps its
@@ -20,6 +22,8 @@ class TSurfaceImage : public QWidget {
 
     // Repaints at once; only the part of the surface that changed since the last call needs it.
     void RepaintNow();
+    // Called at each RepaintNow, so that what is shown about the picture follows it.
+    void SetRepainted(std::function<void()> repainted) { repainted_ = std::move(repainted); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,4 +33,5 @@ class TSurfaceImage : public QWidget {
 
   private:
     TPixelSurface* surface_ = nullptr;
+    std::function<void()> repainted_;
 };

@@ -1,6 +1,7 @@
 // Arbitrary end points and colours into DrawLine on a small and on the full-size surface. A line
 // with an end off the surface changes nothing; any other changes exactly the pixels of the
-// nine-case rule, max(|dx|, |dy|) + 1 of them, in both orders of its ends. Writes outside the
+// nine-case rule, max(|dx|, |dy|) + 1 of them, in both orders of its ends. And DrawLineToEdge
+// against a walk of the whole line. Writes outside the
 // surface's buffer are caught by AddressSanitizer.
 #include "fuzzinput.h"
 #include "geometry.h"
@@ -75,6 +76,40 @@ void CheckOneOrder(TPixelSurface& surface, const TPixelSurface& picture, TPixel 
     }
 }
 
+// Up to the edge: the whole line walked step by step in 64-bit arithmetic, its pixels on the
+// surface painted into `picture`, then DrawLineToEdge in both orders compared with it.
+void CheckToEdge(TPixelSurface& surface, TPixelSurface& picture, TPixel P, TPixel Q, TColour line,
+                 TColour background) {
+    picture.Fill(background.red, background.green, background.blue);
+    TPixel from = P, to = Q;
+    if (to.x < from.x) std::swap(from, to);
+    const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
+    const std::int64_t ady = std::abs(dy), rowStep = dy < 0 ? -1 : 1;
+    const bool shallow = dx >= ady;
+    const std::int64_t M = shallow ? dx : ady, m = shallow ? ady : dx;
+    std::int64_t x = from.x, y = from.y, d = 2 * m - M;
+    for (std::int64_t k = 0;; ++k) {
+        if (x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height()) {
+            std::uint8_t* bytes = picture.Row(static_cast<std::int32_t>(y)) + 3 * x;
+            bytes[0] = line.blue, bytes[1] = line.green, bytes[2] = line.red;
+        }
+        if (k == M) break;
+        const bool minor = d > 0;
+        d += minor ? 2 * (m - M) : 2 * m;
+        if (shallow || minor) ++x;
+        if (!shallow || minor) y += rowStep;
+    }
+    for (const bool reversed : {false, true}) {
+        surface.Fill(background.red, background.green, background.blue);
+        DrawLineToEdge(surface, reversed ? Q : P, reversed ? P : Q, line.red, line.green,
+                       line.blue);
+        for (std::int32_t row = 0; row < surface.Height(); ++row) {
+            FUZZ_CHECK(std::memcmp(surface.Row(row), picture.Row(row),
+                                   static_cast<std::size_t>(surface.Stride())) == 0);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -91,6 +126,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TPixelSurface& picture = mode & 1 ? largePicture : smallPicture;
     TPixel P{input.Int32(), input.Int32()};
     TPixel Q{input.Int32(), input.Int32()};
+    if (mode & 4) {
+        // Up to the edge, ends within a band of four surfaces around it, so that the walk that
+        // checks it stays short.
+        auto band = [](std::int32_t v, std::int32_t extent) {
+            const std::int64_t span = 9 * std::int64_t{extent};
+            return static_cast<std::int32_t>(((std::int64_t{v} % span) + span) % span -
+                                             4 * std::int64_t{extent});
+        };
+        P = {band(P.x, surface.Width()), band(P.y, surface.Height())};
+        Q = {band(Q.x, surface.Width()), band(Q.y, surface.Height())};
+        const TColour line{input.Byte(), input.Byte(), input.Byte()};
+        const TColour background{static_cast<std::uint8_t>(~line.red), line.green, line.blue};
+        CheckToEdge(surface, picture, P, Q, line, background);
+        return 0;
+    }
     if (mode & 2) {
         // Folded to one pixel beyond each edge, so that most lines land on the surface.
         auto fold = [](std::int32_t v, std::int32_t extent) {

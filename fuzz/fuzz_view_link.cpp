@@ -51,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene::TViewLink base;
     for (int k = 0; k < 12; ++k) *Fields(base.texts, k) = "\x01" + std::to_string(k);
     base.axis = scene::TAxis::Y;
+    base.edgeLines = size % 2 == 1;
 
     scene::TViewLink read = scene::ReadViewLink(text, base);
     FUZZ_CHECK(read.texts.Y2 == base.texts.Y2);
@@ -61,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(viewParts);
         FUZZ_CHECK(CheckedUnits(field) <= scene::kNumberFieldLength);
     }
-    if (!viewParts) FUZZ_CHECK(read.axis == base.axis && !read.start);
+    if (!viewParts) {
+        FUZZ_CHECK(read.axis == base.axis && !read.start && read.edgeLines == base.edgeLines);
+    }
 
     // Round trip, over fields the link would not leave alone.
     for (int k = 0; k < 11; ++k) {
@@ -71,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = scene::WriteViewLink(read);
     scene::TViewLink again = scene::ReadViewLink(written, scene::TViewLink{});
     for (int k = 0; k < 11; ++k) FUZZ_CHECK(*Fields(again.texts, k) == *Fields(read.texts, k));
-    FUZZ_CHECK(again.axis == read.axis && again.start == read.start);
+    FUZZ_CHECK(again.axis == read.axis && again.start == read.start &&
+               again.edgeLines == read.edgeLines);
     FUZZ_CHECK(scene::WriteViewLink(again) == written);
 
     // Faults are found, never thrown; a scratch view answers for the steps.

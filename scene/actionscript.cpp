@@ -101,6 +101,8 @@ std::string FormatAction(const TAction& action) {
         }
         return line;
     }
+    case K::Lines:
+        return action.edge ? "lines edge" : "lines whole";
     case K::Exit:
         break;
     }
@@ -143,6 +145,12 @@ std::optional<TAction> ParseAction(std::string_view line) {
             action.view.*field.text = std::move(*read);
         }
         if (!rest.empty()) return std::nullopt;
+        return action;
+    }
+    if (verb == "lines") {
+        action.kind = K::Lines;
+        if (rest != "edge" && rest != "whole") return std::nullopt;
+        action.edge = rest == "edge";
         return action;
     }
     if (verb == "tick") {
@@ -190,6 +198,8 @@ bool Perform(TPanelSession& session, const TAction& action) {
         return true;
     case K::View:
         return session.Look(action.view);
+    case K::Lines:
+        return session.SetEdgeLines(action.edge);
     case K::Exit:
         break;
     }

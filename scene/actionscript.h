@@ -10,6 +10,7 @@
 //   view "30.00" "35.00" "-7.00" "7.00" "-7.00" "7.00"
 //                         the picture turned or zoomed to the view of these texts: the two
 //                         angles, x from and to, y from and to
+//   lines edge|whole      Lines up to the edge switched on, or off
 //   exit                  the Exit button
 //
 // Blank lines and lines starting with # are no actions.
@@ -24,12 +25,13 @@
 namespace scene {
 
 struct TAction {
-    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View };
+    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Lines };
     TKind kind = TKind::Tick;
     TAxis axis = TAxis::Z;
     std::string field, text; // Type
     int count = 1;           // Tick
     TFieldTexts view;        // View: the angles' and the window's texts; the rest unused
+    bool edge = false;       // Lines: Lines up to the edge on
 };
 
 // The view action that shows the picture in the view of these texts.

@@ -44,24 +44,45 @@ TLookAround::TLookAround() {
 
 bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts& texts,
                        const TFieldTexts& wanted) {
-    if (!view.Drawn.Begun() || !view.Drawn.Complete()) return false;
     for (const TFieldOfView& field : kViewFields) {
         if (!FitsField(wanted.*field.text)) return false;
     }
+    TPictureView numbers;
+    try {
+        // As Setting reads them.
+        numbers = {FieldToNumber(wanted.Alfa), FieldToNumber(wanted.Beta),
+                   FieldToNumber(wanted.X1),   FieldToNumber(wanted.X2),
+                   FieldToNumber(wanted.Y1),   FieldToNumber(wanted.Y2)};
+    } catch (const EFloatFault&) {
+        return false;
+    }
+    if (!DrawTrial(view, numbers)) return false;
+    TakeTrial(view);
+    alfa = numbers.alfa;
+    beta = numbers.beta;
+    for (const TFieldOfView& field : kViewFields) texts.*field.text = wanted.*field.text;
+    return true;
+}
+
+bool TLookAround::Redraw(TViewState& view) {
+    if (!DrawTrial(view, view.Drawn.View())) return false;
+    TakeTrial(view);
+    return true;
+}
+
+bool TLookAround::DrawTrial(const TViewState& view, const TPictureView& numbers) {
+    if (!view.Drawn.Begun() || !view.Drawn.Complete()) return false;
     if (trial_.Surface.Width() != view.Surface.Width() ||
         trial_.Surface.Height() != view.Surface.Height()) {
         trial_.SetImageSize(view.Surface.Width(), view.Surface.Height());
     }
-    double newAlfa = 0, newBeta = 0;
+    trial_.EdgeLines = view.EdgeLines;
     try {
-        // As Setting reads and draws them.
-        newAlfa = FieldToNumber(wanted.Alfa);
-        newBeta = FieldToNumber(wanted.Beta);
-        trial_.X1 = FieldToNumber(wanted.X1);
-        trial_.X2 = FieldToNumber(wanted.X2);
-        trial_.Y1 = FieldToNumber(wanted.Y1);
-        trial_.Y2 = FieldToNumber(wanted.Y2);
-        DrawBackground(trial_, newAlfa, newBeta);
+        trial_.X1 = numbers.x1;
+        trial_.X2 = numbers.x2;
+        trial_.Y1 = numbers.y1;
+        trial_.Y2 = numbers.y2;
+        DrawBackground(trial_, numbers.alfa, numbers.beta);
         TVector4 P, Q;
         for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
             view.Drawn.Segment(k, P, Q);
@@ -70,17 +91,19 @@ bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts
     } catch (const EFloatFault&) {
         return false;
     }
+    return true;
+}
+
+void TLookAround::TakeTrial(TViewState& view) {
     // The new view replaces the old one as a whole, but for what it only carries on: A and B,
-    // where a run goes on, are the run's own, and the memory of the segments drawn stays. The old
-    // view becomes the next trial, its surface reused.
+    // where a run goes on, are the run's own, and the memory of the segments drawn stays, with
+    // the view now drawn in. The old view becomes the next trial, its surface reused.
     trial_.A = view.A;
     trial_.B = view.B;
+    const TPictureView shown = trial_.Drawn.View();
     std::swap(trial_.Drawn, view.Drawn);
     std::swap(view, trial_);
-    alfa = newAlfa;
-    beta = newBeta;
-    for (const TFieldOfView& field : kViewFields) texts.*field.text = wanted.*field.text;
-    return true;
+    view.Drawn.DrawnAgain(shown);
 }
 
 std::vector<TFieldTexts> TLookAround::KeyTurns(const TFieldTexts& texts, double right,

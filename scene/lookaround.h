@@ -42,6 +42,12 @@ class TLookAround {
     bool Show(TViewState& view, double& alfa, double& beta, TFieldTexts& texts,
               const TFieldTexts& wanted);
 
+    // Draws the remembered picture again in the view it was drawn in (TDrawnSegments::View),
+    // by the view's rule for lines beyond the picture (EdgeLines) as it is now: a change of that
+    // rule shows on the whole picture. The angles, the fields and A and B stay. False, with
+    // nothing changed, where Show would refuse or the view faults.
+    bool Redraw(TViewState& view);
+
     // The views to try for an arrow key that turns the scene `right` and `down` degrees (as a
     // drag that way would), in order: the step, then one a hundredth of a degree further, so
     // that a key steps over an angle that cannot be drawn (a horizontal angle of 90, a vertical
@@ -64,6 +70,12 @@ class TLookAround {
     bool Dragging() const { return dragging_; }
 
   private:
+    // Draws the remembered picture in the view of these numbers on the trial picture, as
+    // Setting would; false when it faults or there is nothing to draw from.
+    bool DrawTrial(const TViewState& view, const TPictureView& numbers);
+    // The trial picture takes the view's place; what a run carries on stays the view's.
+    void TakeTrial(TViewState& view);
+
     TViewState trial_; // where each new view is drawn first
     bool dragging_ = false;
     double pressX_ = 0, pressY_ = 0, pressAlfa_ = 0, pressBeta_ = 0;

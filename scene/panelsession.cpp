@@ -39,4 +39,11 @@ bool TPanelSession::Look(const TFieldTexts& wanted) {
     return true;
 }
 
+bool TPanelSession::SetEdgeLines(bool on) {
+    if (stack_.Ended() || stack_.FaultBoxOpen() || view_.EdgeLines == on) return false;
+    view_.EdgeLines = on;
+    if (look_.Redraw(view_) && host_.repaint) host_.repaint();
+    return true;
+}
+
 } // namespace scene

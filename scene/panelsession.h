@@ -36,6 +36,10 @@ class TPanelSession {
     // `wanted` (TLookAround::Show); false when that view was not shown. Never opens the fault
     // box; nothing happens while it is open or after Exit.
     bool Look(const TFieldTexts& wanted);
+    // Lines up to the edge on or off (TViewState::EdgeLines); the picture is drawn again by the
+    // new rule where its memory allows (TLookAround::Redraw). False, with nothing changed, while
+    // the fault box is open, after Exit, and when the switch already stood so.
+    bool SetEdgeLines(bool on);
     // Where a gesture's views are worked out.
     TLookAround& LookAround() { return look_; }
 

@@ -57,7 +57,7 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
 void DrawBackground(TViewState& view, double alfa, double beta) {
     view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
     view.FillImage(255, 255, 255);
-    view.Drawn.Restart();
+    view.Drawn.Restart({alfa, beta, view.X1, view.X2, view.Y1, view.Y2});
     view.SetView(alfa, beta);
     DrawAxes(view);
 }

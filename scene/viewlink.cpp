@@ -156,7 +156,7 @@ std::string_view KeyOf(std::string_view part) {
 }
 
 bool KnownKey(std::string_view key) {
-    for (const char* known : {"A", "B", "view", "x", "y", "axis", "start"}) {
+    for (const char* known : {"A", "B", "view", "x", "y", "axis", "lines", "start"}) {
         if (key == known) return true;
     }
     return false;
@@ -191,9 +191,13 @@ std::string LinkFieldText(std::string_view raw) {
 
 TViewLink ReadViewLink(std::string_view text, TViewLink link) {
     TFieldTexts& f = link.texts;
+    // Off unless the link says otherwise, as its sender saw the picture; a text that is no
+    // view's link leaves it.
+    bool viewKey = false, edgeLines = false;
     Split(Fragment(text), '&', [&](std::string_view part) {
         const std::size_t equals = part.find('=');
         const std::string_view key = KeyOf(part);
+        viewKey = viewKey || KnownKey(key);
         if (key == "start") {
             if (equals == std::string_view::npos || part.substr(equals + 1) == "1") {
                 link.start = true;
@@ -214,8 +218,11 @@ TViewLink ReadViewLink(std::string_view text, TViewLink link) {
             ReadFields(value, {&f.Y1});
         } else if (key == "axis") {
             if (const std::optional<TAxis> axis = AxisOfLetter(value)) link.axis = *axis;
+        } else if (key == "lines") {
+            edgeLines = value == "edge";
         }
     });
+    if (viewKey) link.edgeLines = edgeLines;
     return link;
 }
 
@@ -228,6 +235,7 @@ std::string WriteViewLink(const TViewLink& link) {
     AppendPart(text, "x", {&f.X1, &f.X2});
     AppendPart(text, "y", {&f.Y1});
     text.append("&axis=").push_back(AxisLetter(link.axis));
+    if (link.edgeLines) text.append("&lines=edge");
     if (link.start) text.append("&start");
     return text;
 }

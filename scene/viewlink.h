@@ -1,11 +1,13 @@
 // A view as a line of text, for sharing: the web edition's address carries it after "#", the
 // desktop program takes it with --view, and both write it for "Copy link".
 //
-//   A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z&start
+//   A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z&lines=edge&start
 //
 // A and B: the end points' x, y, z; view: the horizontal and the vertical angle; x: x from and
 // x to; y: y from (y to follows, as when a bound is left); axis: x, y or z; start, bare or
-// "start=1": press Start after Setting. Each value is a field's text as typed, percent-escaped
+// "start=1": press Start after Setting; lines=edge: Lines up to the edge on. A link is the
+// picture of its sender, so a link without "lines=edge" (any link written before the switch
+// existed among them) switches it off. Each value is a field's text as typed, percent-escaped
 // where it holds anything but letters, digits and "-._~+". A part may be left out (the field
 // keeps its text), and so may a key; a key the program does not know ("lang", read by the
 // page's translations) is passed over, and a repeated key's last value counts. Whatever the
@@ -24,13 +26,15 @@ struct TViewLink {
     TFieldTexts texts; // the link carries every one but Y2
     TAxis axis = TAxis::Z;
     bool start = false;
+    bool edgeLines = false; // Lines up to the edge
 };
 
 // Reads the text over `link`, which holds what the fields hold now; a text with a "#" is read
 // from after the first one, so that a whole address will do.
 TViewLink ReadViewLink(std::string_view text, TViewLink link);
 
-// The link for the fields and the axis, and "start" when asked for.
+// The link for the fields and the axis, "lines=edge" where the switch is on, and "start" when
+// asked for.
 std::string WriteViewLink(const TViewLink& link);
 
 // The parts of the text that are the link's own (by their keys), as they stand, in their order

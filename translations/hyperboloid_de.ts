@@ -542,6 +542,14 @@ zum Beispiel:</translation>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Die Koordinatenachsen in Blau und jede Lage der Strecke in Rot, in Parallelprojektion. Die Menütaste oder Umschalt+F10 öffnet sein Menü: kopieren, speichern, Link kopieren, Bedienfeld anzeigen.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 von %2 Linien reichen über das Bild hinaus: „Linien bis zum Rand“ einschalten</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Linien bis zum Rand</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

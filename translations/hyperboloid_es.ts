@@ -542,6 +542,14 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Los ejes de coordenadas en azul y cada posición del segmento en rojo, en proyección paralela. La tecla Menú o Mayús+F10 abre su menú: copiar, guardar, copiar un enlace, mostrar el panel de control.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 de %2 líneas se salen de la imagen: active «Líneas hasta el borde»</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Líneas hasta el borde</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

@@ -542,6 +542,14 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Les axes de coordonnées en bleu et chaque position du segment en rouge, en projection parallèle. La touche Menu ou Maj+F10 ouvre son menu : copier, enregistrer, copier un lien, afficher le panneau de commande.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 lignes sur %2 dépassent de l’image : activez « Lignes jusqu’au bord »</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Lignes jusqu’au bord</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

@@ -541,6 +541,14 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Gli assi coordinati in blu e ogni posizione del segmento in rosso, in proiezione parallela. Il tasto Menu o Maiusc+F10 apre il suo menu: copia, salva, copia un link, mostra il pannello di controllo.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 linee su %2 escono dall’immagine: attiva «Linee fino al bordo»</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Linee fino al bordo</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

@@ -541,6 +541,14 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Osie układu współrzędnych na niebiesko i każde położenie odcinka na czerwono, w rzucie równoległym. Klawisz Menu lub Shift+F10 otwiera jego menu: kopiuj, zapisz, kopiuj link, pokaż panel sterowania.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 z %2 linii wychodzi poza obraz: włącz „Linie do krawędzi”</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Linie do krawędzi</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

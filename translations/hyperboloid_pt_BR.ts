@@ -542,6 +542,14 @@ exemplo:</translation>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Os eixos coordenados em azul e cada posição do segmento em vermelho, em projeção paralela. A tecla Menu ou Shift+F10 abre seu menu: copiar, salvar, copiar um link, mostrar o painel de controle.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 de %2 linhas vão além da imagem: ative “Linhas até a borda”</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Linhas até a borda</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

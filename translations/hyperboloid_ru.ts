@@ -542,6 +542,14 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Оси координат синим и каждое положение отрезка красным, в параллельной проекции. Клавиша меню или Shift+F10 открывает его меню: копировать, сохранить, копировать ссылку, показать панель управления.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 из %2 линий выходят за пределы изображения: включите «Линии до края»</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Линии до края</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

@@ -542,6 +542,14 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>Осі координат синім і кожне положення відрізка червоним, у паралельній проєкції. Клавіша меню або Shift+F10 відкриває його меню: копіювати, зберегти, копіювати посилання, показати панель керування.</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%1 з %2 ліній виходять за межі зображення: увімкніть «Лінії до краю»</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>Лінії до краю</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

@@ -541,6 +541,14 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
         <translation>蓝色为坐标轴，红色为线段的每个位置，采用平行投影。按菜单键或 Shift+F10 打开其菜单：复制、保存、复制链接、显示控制面板。</translation>
     </message>
+    <message>
+        <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
+        <translation>%2 条线中有 %1 条超出图片：请打开“线条画到边缘”</translation>
+    </message>
+    <message>
+        <source>Lines up to the edge</source>
+        <translation>线条画到边缘</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>

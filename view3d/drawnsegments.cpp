@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void TDrawnSegments::Restart() {
+void TDrawnSegments::Restart(const TPictureView& view) {
+    view_ = view;
     // The storage of a long lesson goes back to the system with the picture it held.
     std::vector<TSegment>().swap(segments_);
     begun_ = true;

@@ -9,6 +9,11 @@
 #include <cstddef>
 #include <vector>
 
+// The view a picture was drawn in: the two angles (degrees) and the world window.
+struct TPictureView {
+    double alfa = 0, beta = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+};
+
 class TDrawnSegments {
   public:
     // 2^17 segments of six doubles, 6 MiB: 1638 whole runs between two Settings. The storage
@@ -16,8 +21,11 @@ class TDrawnSegments {
     // 9 MiB.
     static constexpr std::size_t kCapacity = std::size_t{1} << 17;
 
-    // The picture was cleared: nothing is remembered, and what comes is remembered from now on.
-    void Restart();
+    // The picture was cleared for drawing in `view`: nothing is remembered, and what comes is
+    // remembered from now on.
+    void Restart(const TPictureView& view = {});
+    // The remembered segments were drawn again, in `view`, on a picture of their own.
+    void DrawnAgain(const TPictureView& view) { view_ = view; }
     // Remembers the segment from P to Q (w is not kept: drawing ignores it).
     void Add(const TVector4& P, const TVector4& Q);
 
@@ -26,6 +34,8 @@ class TDrawnSegments {
     // Whether every segment since the clearing is remembered.
     bool Complete() const { return complete_; }
     std::size_t Count() const { return segments_.size(); }
+    // The view given at the clearing, in which the picture can be drawn again as it is.
+    const TPictureView& View() const { return view_; }
     void Segment(std::size_t index, TVector4& P, TVector4& Q) const;
     // Bytes held now, for the bound's test.
     std::size_t HeldBytes() const { return segments_.capacity() * sizeof(TSegment); }
@@ -35,6 +45,7 @@ class TDrawnSegments {
         double px, py, pz, qx, qy, qz;
     };
     std::vector<TSegment> segments_;
+    TPictureView view_;
     bool begun_ = false;
     bool complete_ = true;
 };

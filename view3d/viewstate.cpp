@@ -8,7 +8,14 @@ void TViewState::SetWorld(double left, double right, double bottom, double top) 
 
 void TViewState::DrawLine(TPixel P, TPixel Q, std::uint8_t red, std::uint8_t green,
                           std::uint8_t blue) {
-    ::DrawLine(Surface, P, Q, red, green, blue);
+    ++Lines.lines;
+    if (Surface.Contains(P.x, P.y) && Surface.Contains(Q.x, Q.y)) {
+        ::DrawLine(Surface, P, Q, red, green, blue);
+    } else if (EdgeLines) {
+        DrawLineToEdge(Surface, P, Q, red, green, blue);
+    } else {
+        ++Lines.leftOut;
+    }
 }
 
 void TViewState::DrawSegment(TVector4 P, TVector4 Q, std::uint8_t red, std::uint8_t green,

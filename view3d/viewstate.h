@@ -28,18 +28,37 @@ struct TViewState : TWorldMapping, TViewOrientation, THomogeneous {
 
     TDrawnSegments Drawn; // the red segments drawn since the picture was last cleared
 
+    // "Lines up to the edge": a line with an end beyond the picture is drawn as the pixels of
+    // its whole line that fall on the surface. Off, such a line is left out, whole.
+    bool EdgeLines = false;
+
+    // The lines drawn since the picture was last cleared (or sized), and how many of them were
+    // left out because an end lies beyond it; so that a host can say what the picture lacks.
+    struct TLineCount {
+        std::uint64_t lines = 0;
+        std::uint64_t leftOut = 0;
+        friend bool operator==(const TLineCount&, const TLineCount&) = default;
+    };
+    TLineCount Lines;
+
     // A white surface of the given size; earlier content is dropped.
-    void SetImageSize(std::int32_t width, std::int32_t height) { Surface.Reset(width, height); }
+    void SetImageSize(std::int32_t width, std::int32_t height) {
+        Surface.Reset(width, height);
+        Lines = {};
+    }
     void FillImage(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
         Surface.Fill(red, green, blue);
+        Lines = {};
     }
 
     // Maps the world window onto the whole surface (left/top bound to column/row 0).
     void SetWorld(double left, double right, double bottom, double top);
 
+    // The line from P to Q, counted in Lines; with an end off the surface, left out or, with
+    // EdgeLines, drawn up to the edge.
     void DrawLine(TPixel P, TPixel Q, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
-    // Projects both ends, maps them to pixels and joins them; an end off the surface draws nothing.
+    // Projects both ends, maps them to pixels and joins them as DrawLine does.
     void DrawSegment(TVector4 P, TVector4 Q, std::uint8_t red, std::uint8_t green,
                      std::uint8_t blue);
 };

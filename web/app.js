@@ -33,6 +33,7 @@
     let focusAfterFault = null;
     let firstPicture = -1;
     let dirtyRect = 0;  // four integers in the program's memory: what the last repaints changed
+    let edgeLines = null; // the switch and the notice under the picture (edgelines.js)
 
     // --- The canvas --------------------------------------------------------------------------
     function frame() {
@@ -51,6 +52,7 @@
             const [left, top, width, height] = new Int32Array(program.HEAPU8.buffer, dirtyRect, 4);
             context.putImageData(frame(), 0, 0, left, top, width, height);
         }
+        edgeLines.follow();
         const beeps = call.beeps();
         if (beeps !== beepsHeard) {
             beepsHeard = beeps;
@@ -472,6 +474,7 @@
         canvas.addEventListener('wheel', wheel, { passive: false });
         canvas.addEventListener('keydown', pictureKey);
         byId('CopyLink').addEventListener('click', copyLink);
+        edgeLines = new EdgeLines(module, afterCall);
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 

@@ -144,6 +144,28 @@ EMSCRIPTEN_KEEPALIVE int hb_zoom_notches(double notches, double column, double r
     return hb_zoom(scene::ZoomFactor(notches), column, row);
 }
 
+// Lines up to the edge on (1) or off (0); 1 when the switch changed. The picture is drawn
+// again by the new rule.
+EMSCRIPTEN_KEEPALIVE int hb_set_edge_lines(int on) {
+    scene::TAction action = Of(scene::TAction::TKind::Lines);
+    action.edge = on != 0;
+    return Perform(action);
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_edge_lines() {
+    return host->Session().View().EdgeLines ? 1 : 0;
+}
+
+// The lines drawn since the picture was last cleared, and how many of them were left out
+// because an end lies beyond it. Doubles: the counts are 64-bit.
+EMSCRIPTEN_KEEPALIVE double hb_lines_drawn() {
+    return static_cast<double>(host->Session().View().Lines.lines);
+}
+
+EMSCRIPTEN_KEEPALIVE double hb_lines_left_out() {
+    return static_cast<double>(host->Session().View().Lines.leftOut);
+}
+
 // The view shown, for the picture's description: the two angles, then x from and to, y from
 // and to, two decimals each; empty before the first Setting.
 EMSCRIPTEN_KEEPALIVE const char* hb_view_numbers() {

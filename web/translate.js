@@ -29,6 +29,7 @@ const PAGE_TEXTS = [
         QT_TRANSLATE_NOOP('Page', 'The program has ended. Reload the page to start it again.')],
     ['FaultOK', 'text', QT_TRANSLATE_NOOP('Page', 'OK')],
     ['CopyLink', 'text', QT_TRANSLATE_NOOP('Page', 'Copy link')],
+    ['EdgeLabel', 'text', QT_TRANSLATE_NOOP('Picture', 'Lines up to the edge')],
     ['CopyLink', 'aria-description', QT_TRANSLATE_NOOP('Page',
         "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
 ];

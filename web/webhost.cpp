@@ -29,7 +29,15 @@ scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
     scene::TViewLink current;
     current.texts = session_->Texts();
     current.axis = axis;
+    current.edgeLines = session_->View().EdgeLines;
     const scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
+    // The link's rule for lines beyond the picture first, so that its Setting draws by it.
+    if (opening.link.edgeLines != current.edgeLines) {
+        scene::TAction lines;
+        lines.kind = scene::TAction::TKind::Lines;
+        lines.edge = opening.link.edgeLines;
+        Perform(lines);
+    }
     // Only the fields that change, as a user types only those.
     scene::TFieldTexts texts = opening.link.texts;
     for (const scene::TPanelControl& control : scene::kPanelControls) {
@@ -59,6 +67,7 @@ std::string TWebHost::Link(scene::TAxis axis) const {
     scene::TViewLink link;
     link.texts = session_->Texts();
     link.axis = axis;
+    link.edgeLines = session_->View().EdgeLines;
     return scene::WriteViewLink(link);
 }
 

@@ -24,12 +24,14 @@ class TWebHost {
     // Where the page's gestures are worked out into views.
     scene::TLookAround& LookAround() { return session_->LookAround(); }
 
-    // Opens a view's link over the fields and `axis`, the axis checked now: types its texts,
+    // Opens a view's link over the fields and `axis`, the axis checked now: sets Lines up to the
+    // edge as the link has it, types its texts,
     // leaves a bound, presses Setting and Start as far as that draws without a fault
     // (linkopening.h). Returns the axis to check; the same where the session takes no typing
     // (the fault box open, or the program ended), which leaves everything as it was.
     scene::TAxis OpenLink(std::string_view text, scene::TAxis axis);
-    // The link of the fields' texts as the session holds them, with the axis checked.
+    // The link of the fields' texts as the session holds them, with the axis checked and Lines
+    // up to the edge.
     std::string Link(scene::TAxis axis) const;
 
     const scene::TPanelSession& Session() const { return *session_; }

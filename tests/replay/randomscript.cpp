@@ -96,8 +96,10 @@ std::string RandomScript(std::uint64_t seed) {
             script += std::string("start ") + random.Pick(kAxes) + "\n";
         } else if (roll < 90) {
             script += "tick " + std::to_string(1 + random.Below(random.Below(4) ? 20 : 120)) + "\n";
-        } else if (roll < 99) {
+        } else if (roll < 96) {
             script += "answer\n";
+        } else if (roll < 99) {
+            script += random.Below(2) ? "lines edge\n" : "lines whole\n";
         } else {
             script += "exit\n";
         }

@@ -72,6 +72,11 @@ class TDesktopModel {
         case K::View:
             if (look_.Show(view, alfa, beta, texts, action.view)) log.push_back(Repainted(view));
             break;
+        case K::Lines:
+            if (view.EdgeLines == action.edge) break;
+            view.EdgeLines = action.edge;
+            if (look_.Redraw(view)) log.push_back(Repainted(view));
+            break;
         case K::Exit:
             throw TExit{};
         }

@@ -362,4 +362,116 @@ TEST(ViewAction, ReadsBackWhatItWrites) {
     }
 }
 
+TAction LinesAction(bool edge) {
+    TAction action = ActionOf(K::Lines);
+    action.edge = edge;
+    return action;
+}
+
+// The same gestures with Lines up to the edge: the new view is still exactly the picture of
+// typing it, Setting and the same runs, every line now drawn as far as it lies on the picture.
+class EdgeLinesLookAroundTest : public testing::TestWithParam<TLookCase> {};
+
+TEST_P(EdgeLinesLookAroundTest, IsThePictureOfSettingAndTheSameRuns) {
+    const TLookCase& c = GetParam();
+    TStackPlayer looked;
+    looked.Play(TScript{LinesAction(true)} + c.before);
+    ASSERT_TRUE(Look(*looked.session, c.gesture));
+    looked.Play(c.after);
+    TStackPlayer typed;
+    typed.Play(TScript{LinesAction(true)} + TypedView(looked.session->Texts()) + TScript{kSetting} +
+               c.runs);
+    EXPECT_TRUE(Bytes(looked.session->View().Surface) == Bytes(typed.session->View().Surface));
+    EXPECT_EQ(looked.session->View().Lines, typed.session->View().Lines);
+    EXPECT_EQ(looked.session->View().Lines.leftOut, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, EdgeLinesLookAroundTest, testing::ValuesIn(LookCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Zooming in on the default run: the segments that reach beyond the picture are left out and
+// counted, or, with the switch on, drawn up to the edge; switching it either way draws the
+// picture again as if it had stood so from Setting on.
+TEST(EdgeLines, ZoomedInDefaultRunLeavesOutLinesOnlyWithTheSwitchOff) {
+    const TScript run = TScript{kSetting} + WholeRun(TAxis::Z);
+    for (const int notches : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << notches << " notches");
+        TStackPlayer whole, edge;
+        whole.Play(run);
+        edge.Play(TScript{LinesAction(true)} + run);
+        // Nothing reaches beyond the default view.
+        EXPECT_EQ(whole.session->View().Lines, (TViewState::TLineCount{84, 0}));
+        EXPECT_TRUE(Bytes(whole.session->View().Surface) == Bytes(edge.session->View().Surface));
+        for (TStackPlayer* player : {&whole, &edge}) {
+            ASSERT_TRUE(Look(*player->session, Zoom(scene::ZoomFactor(notches), 250, 250)));
+        }
+        const TViewState::TLineCount left = whole.session->View().Lines;
+        EXPECT_EQ(left.lines, 84u);
+        // One notch leaves out about half of the 81 red segments, three all but a few.
+        EXPECT_EQ(left.leftOut, notches == 1 ? 43u : 75u);
+        EXPECT_EQ(edge.session->View().Lines, (TViewState::TLineCount{84, 0}));
+        EXPECT_FALSE(Bytes(whole.session->View().Surface) == Bytes(edge.session->View().Surface));
+
+        // The switch turned on and off over the zoomed picture.
+        const std::vector<std::uint8_t> wholeBytes = Bytes(whole.session->View().Surface);
+        const std::size_t repaints = whole.log.size();
+        whole.Play(TScript{LinesAction(true)});
+        EXPECT_EQ(whole.log.size(), repaints + 1) << "drawn again";
+        EXPECT_TRUE(Bytes(whole.session->View().Surface) == Bytes(edge.session->View().Surface));
+        EXPECT_EQ(whole.session->View().Lines, edge.session->View().Lines);
+        EXPECT_EQ(whole.session->Texts().X1, edge.session->Texts().X1);
+        whole.Play(TScript{LinesAction(false)});
+        EXPECT_TRUE(Bytes(whole.session->View().Surface) == wholeBytes);
+        EXPECT_EQ(whole.session->View().Lines, left);
+    }
+}
+
+// Switching during a run draws the picture again, and the run's later steps follow the new rule:
+// the same picture as a run that had it from the start, in the view of the picture shown even
+// where a bound was left meanwhile.
+TEST(EdgeLines, SwitchedDuringARunAfterABoundWasLeft) {
+    const TScript zoomed =
+        TypedView(With([](TFieldTexts& t) { t.X1 = "-2", t.X2 = "2", t.Y1 = "-2"; })) +
+        TScript{kSetting, StartAction(TAxis::X)};
+    TStackPlayer switched, fromStart;
+    switched.Play(zoomed + Ticks(30) + TScript{TypeAction("EditX1", "-9"), ActionOf(K::Leave)});
+    switched.Play(TScript{LinesAction(true)} + Ticks(50));
+    fromStart.Play(TScript{LinesAction(true)} + zoomed + Ticks(80));
+    EXPECT_TRUE(Bytes(switched.session->View().Surface) ==
+                Bytes(fromStart.session->View().Surface));
+    EXPECT_EQ(switched.session->View().Lines, fromStart.session->View().Lines);
+    EXPECT_EQ(switched.session->View().A, fromStart.session->View().A);
+}
+
+TEST(EdgeLines, SwitchRefusedWhileTheBoxIsOpenAfterExitAndWhenItStandsSo) {
+    TStackPlayer player;
+    EXPECT_FALSE(player.session->SetEdgeLines(false));
+    // Before the first Setting there is no picture to draw again, but the switch changes.
+    const std::size_t before = player.log.size();
+    EXPECT_TRUE(player.session->SetEdgeLines(true));
+    EXPECT_EQ(player.log.size(), before);
+    EXPECT_TRUE(player.session->View().EdgeLines);
+    player.Play(TypedView(With([](TFieldTexts& t) { t.Beta = "0"; })) + TScript{kSetting});
+    ASSERT_TRUE(player.session->Stack().FaultBoxOpen());
+    EXPECT_FALSE(player.session->SetEdgeLines(false));
+    EXPECT_TRUE(player.session->View().EdgeLines);
+    player.Play(TScript{ActionOf(K::Answer), ActionOf(K::Exit)});
+    EXPECT_FALSE(player.session->SetEdgeLines(false));
+    EXPECT_TRUE(player.session->View().EdgeLines);
+}
+
+TEST(LinesAction, ReadsBackWhatItWrites) {
+    for (const bool edge : {false, true}) {
+        const std::string line = scene::FormatAction(LinesAction(edge));
+        EXPECT_EQ(line, edge ? "lines edge" : "lines whole");
+        const auto action = scene::ParseAction(line);
+        ASSERT_TRUE(action.has_value());
+        EXPECT_EQ(action->kind, K::Lines);
+        EXPECT_EQ(action->edge, edge);
+    }
+    for (const char* bad : {"lines", "lines Edge", "lines edge ", "lines on"}) {
+        EXPECT_FALSE(scene::ParseAction(bad).has_value()) << bad;
+    }
+}
+
 } // namespace

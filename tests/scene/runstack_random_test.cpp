@@ -66,3 +66,27 @@ TEST(RunStackRandomScripts, ShowWhatTheDesktopShows) {
     EXPECT_GT(faults, 20);
     EXPECT_GT(nested, 5);
 }
+
+// The same scripts with Lines up to the edge switched on and off here and there, also while the
+// fault box is open (where the desktop lets nothing but ticks through) and during runs.
+TEST(RunStackRandomScripts, WithLinesSwitchedShowWhatTheDesktopShows) {
+    int redrawn = 0;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        TScript script = RandomScript(seed);
+        std::mt19937_64 random(seed + 1000);
+        for (std::size_t k = 0; k < script.size(); k += 1 + random() % 12) {
+            TAction lines = ActionOf(K::Lines);
+            lines.edge = random() % 2 == 0;
+            script.insert(script.begin() + static_cast<std::ptrdiff_t>(k), lines);
+        }
+        TDesktopModel desktop(script);
+        const std::vector<TRecord> expected = desktop.Play();
+        TStackPlayer web;
+        const std::vector<TRecord> actual = web.Play(script);
+        ASSERT_EQ(actual, expected) << "seed " << seed;
+        TStackPlayer unswitched;
+        redrawn += actual.size() > unswitched.Play(RandomScript(seed)).size();
+    }
+    // Switching drew the picture again in some of them.
+    EXPECT_GT(redrawn, 10);
+}

@@ -59,6 +59,7 @@ TEST_P(RoundTrip, WrittenThenReadGivesEveryFieldBack) {
     EXPECT_EQ(Fields(read.texts), expected);
     EXPECT_EQ(read.axis, link.axis);
     EXPECT_EQ(read.start, link.start);
+    EXPECT_EQ(read.edgeLines, link.edgeLines);
     // And the link read is written as it was.
     EXPECT_EQ(scene::WriteViewLink(read), scene::WriteViewLink(link));
 }
@@ -71,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                    Link({"-3.25", "2.5E-1", "1e+3", ".5", "5.", "+7", "-0", "1e400", "-1e-400",
                          "0.015", "123456789012345678901234567890"},
                         TAxis::X, true)},
+        TRoundTrip{"LinesUpToTheEdge",
+                   [] {
+                       TViewLink link =
+                           Link({"3", "-3", "-5", "3", "3", "5", "30", "35", "-2.8", "2.8", "-2.8"},
+                                TAxis::Y, true);
+                       link.edgeLines = true;
+                       return link;
+                   }()},
         TRoundTrip{"TextsThatAreNoNumbers", Link({"1,5", "abc", "-7 ", "", "  -3", "a&b=c", "#x",
                                                   "%41", "50%", "?/:@!$'()*;", "\"\\<>"},
                                                  TAxis::Y)},
@@ -170,6 +179,32 @@ INSTANTIATE_TEST_SUITE_P(
         THostile{"StartBareOrOne", "start=1", kUntouched, TAxis::Z, true},
         THostile{"KeysAreNotEscaped", "%41=1&a=2", kUntouched}),
     [](const testing::TestParamInfo<THostile>& info) { return info.param.name; });
+
+TEST(ViewLink, LinesUpToTheEdgeAsTheSenderHadThem) {
+    TViewLink edge;
+    edge.edgeLines = true;
+    EXPECT_EQ(scene::WriteViewLink(edge),
+              "A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z&lines=edge");
+    // Read over a panel whose switch is on: a view's link without the key switches it off, the
+    // last "lines" counts, and a text that is no view's link leaves the switch alone.
+    const struct {
+        const char* text;
+        bool edgeLines;
+    } cases[] = {{"lines=edge", true},
+                 {"x=-3,3&lines=edge", true},
+                 {"x=-3,3", false},
+                 {"A=3,-3,-5&B=3,3,5&view=30,35&x=-7,7&y=-7&axis=z", false},
+                 {"lines=edge&lines=whole", false},
+                 {"lines=whole&lines=edge", true},
+                 {"lines=Edge", false},
+                 {"lines", false},
+                 {"lang=de", true},
+                 {"", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(scene::ReadViewLink(c.text, edge).edgeLines, c.edgeLines) << c.text;
+    }
+    EXPECT_EQ(scene::ViewParts("lang=de&lines=edge"), "lines=edge");
+}
 
 TEST(ViewLink, ViewPartsAreTheLinksOwn) {
     EXPECT_EQ(scene::ViewParts("lang=de"), "");

@@ -1,0 +1,44 @@
+// Lines up to the edge on the page: the switch under the picture and the notice beside it, which
+// says how many lines the picture leaves out while the switch is off. The program keeps the switch
+// and the count (scene's TViewState::EdgeLines and Lines); app.js hands over the program and
+// calls follow() after each call into it, so that the switch and the notice show its state.
+'use strict';
+
+// eslint-disable-next-line no-unused-vars
+class EdgeLines {
+    // `module`: the program; `changed`: shows what a switch repainted (app.js's afterCall).
+    constructor(module, changed) {
+        this.program = {
+            set: module._hb_set_edge_lines,
+            on: module._hb_edge_lines,
+            lines: module._hb_lines_drawn,
+            leftOut: module._hb_lines_left_out,
+            ended: module._hb_ended,
+        };
+        this.box = document.getElementById('EdgeSwitch');
+        this.notice = document.getElementById('EdgeNotice');
+        this.box.addEventListener('change', () => {
+            this.program.set(this.box.checked ? 1 : 0);
+            changed();
+        });
+        this.follow();
+    }
+
+    // The notice's text for `leftOut` of `lines` lines left out; '' when none is.
+    static notice(leftOut, lines) {
+        if (leftOut === 0) return '';
+        return qsTranslate('Picture',
+            '%1 of %2 lines reach beyond the picture: switch on Lines up to the edge')
+            .replace('%1', () => String(leftOut)).replace('%2', () => String(lines));
+    }
+
+    follow() {
+        // The program refuses a switch after Exit; a link may have switched it.
+        const on = this.program.on() === 1;
+        if (this.box.checked !== on) this.box.checked = on;
+        this.box.disabled = this.program.ended() === 1;
+        const text = on ? '' : EdgeLines.notice(this.program.leftOut(), this.program.lines());
+        // Set only when it changes: a status is read out at each change.
+        if (this.notice.textContent !== text) this.notice.textContent = text;
+    }
+}
