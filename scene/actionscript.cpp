@@ -101,6 +101,8 @@ std::string FormatAction(const TAction& action) {
         }
         return line;
     }
+    case K::Reset:
+        return "reset";
     case K::Exit:
         break;
     }
@@ -165,6 +167,8 @@ std::optional<TAction> ParseAction(std::string_view line) {
         action.kind = K::Answer;
     else if (verb == "exit")
         action.kind = K::Exit;
+    else if (verb == "reset")
+        action.kind = K::Reset;
     else
         return std::nullopt;
     return action;
@@ -190,6 +194,8 @@ bool Perform(TPanelSession& session, const TAction& action) {
         return true;
     case K::View:
         return session.Look(action.view);
+    case K::Reset:
+        return session.ResetView();
     case K::Exit:
         break;
     }

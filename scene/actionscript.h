@@ -10,6 +10,7 @@
 //   view "30.00" "35.00" "-7.00" "7.00" "-7.00" "7.00"
 //                         the picture turned or zoomed to the view of these texts: the two
 //                         angles, x from and to, y from and to
+//   reset                 the view back to the last Setting's (TPanelSession::ResetView)
 //   exit                  the Exit button
 //
 // Blank lines and lines starting with # are no actions.
@@ -24,7 +25,7 @@
 namespace scene {
 
 struct TAction {
-    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View };
+    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Reset };
     TKind kind = TKind::Tick;
     TAxis axis = TAxis::Z;
     std::string field, text; // Type

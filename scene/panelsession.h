@@ -36,6 +36,12 @@ class TPanelSession {
     // `wanted` (TLookAround::Show); false when that view was not shown. Never opens the fault
     // box; nothing happens while it is open or after Exit.
     bool Look(const TFieldTexts& wanted);
+    // The view back to the angles and window of the Setting that last cleared the picture
+    // (TSettingView), the picture drawn again in it as Look draws it: the picture of that
+    // Setting and the runs since. False, with nothing changed, before any Setting and where
+    // Look would refuse that view.
+    bool ResetView();
+    const TSettingView& SettingView() const { return settingView_; }
     // Where a gesture's views are worked out.
     TLookAround& LookAround() { return look_; }
 
@@ -52,6 +58,7 @@ class TPanelSession {
     double alfa_ = 0;
     double beta_ = 0;
     TFieldTexts texts_;
+    TSettingView settingView_;
     TRunStack stack_;
     TLookAround look_;
 };

@@ -34,6 +34,7 @@ class TDesktopModel {
     TViewState view;
     double alfa = 0, beta = 0;
     scene::TFieldTexts texts;
+    scene::TSettingView settingView;
     std::vector<TRecord> log;
 
   private:
@@ -56,7 +57,7 @@ class TDesktopModel {
             break;
         case K::Setting:
             RunHandler([this] {
-                scene::Setting(view, alfa, beta, texts);
+                scene::Setting(view, alfa, beta, texts, &settingView);
                 log.push_back(Repainted(view));
             });
             break;
@@ -71,6 +72,11 @@ class TDesktopModel {
             break; // no box is open
         case K::View:
             if (look_.Show(view, alfa, beta, texts, action.view)) log.push_back(Repainted(view));
+            break;
+        case K::Reset:
+            if (settingView && look_.Show(view, alfa, beta, texts, *settingView)) {
+                log.push_back(Repainted(view));
+            }
             break;
         case K::Exit:
             throw TExit{};
