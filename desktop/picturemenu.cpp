@@ -21,8 +21,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
-    : QObject(view), view_(view), image_(view->Image), panel_(panel) {
+TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel, const QList<QAction*>& viewEntries)
+    : QObject(view), view_(view), image_(view->Image), panel_(panel), viewEntries_(viewEntries) {
     copy_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy picture"), this);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
@@ -84,6 +84,10 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_->addAction(copyLink_);
         menu_->addSeparator();
         menu_->addAction(showPanel_);
+        if (!viewEntries_.isEmpty()) {
+            menu_->addSeparator();
+            menu_->addActions(viewEntries_);
+        }
     }
     // Without a loop of its own, so that a running animation goes on under the open menu.
     menu_->popup(view_->Image->mapToGlobal(at));

@@ -1,11 +1,13 @@
 // The picture's menu: copying and saving the view's picture, copying the link of the panel's
-// view, and bringing back the control panel after it was closed. A right click on the picture opens
-// it, and so do the Menu key and Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9
+// view, bringing back the control panel after it was closed, and the view's own entries (Reset
+// view, Full screen), whose owners act on them. A right click on the picture opens it, and so do
+// the Menu key and Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S, F9, Home and F11
 // act in the view window without it. The copy, and a file in a lossless format, hold exactly the
 // surface's pixels.
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -18,7 +20,8 @@ class TDraw3D;
 
 class TPictureMenu : public QObject {
   public:
-    TPictureMenu(TDraw3D* view, TControl_Panel* panel);
+    // `viewEntries` come last, after a separator.
+    TPictureMenu(TDraw3D* view, TControl_Panel* panel, const QList<QAction*>& viewEntries = {});
 
     // The clipboard receives the picture as an image.
     void CopyPicture();
@@ -45,6 +48,7 @@ class TPictureMenu : public QObject {
     QAction* save_;
     QAction* copyLink_;
     QAction* showPanel_;
+    QList<QAction*> viewEntries_;
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went
 };

@@ -6,6 +6,7 @@
 #include "draw3d.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
+#include "picturefullscreen.h"
 #include "picturelook.h"
 #include "picturemenu.h"
 
@@ -13,8 +14,9 @@ void CreateWindows() {
     new TControl_Panel();
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);
-        new TPictureMenu(Draw3D, Control_Panel);
-        new TPictureLook(Draw3D, Control_Panel);
+        auto* look = new TPictureLook(Draw3D, Control_Panel);
+        auto* fullScreen = new TPictureFullScreen(Draw3D);
+        new TPictureMenu(Draw3D, Control_Panel, {look->ResetAction(), fullScreen->Action()});
         new TOnScreenRule(Draw3D);
     }
     new TOnScreenRule(Control_Panel);

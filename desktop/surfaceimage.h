@@ -1,5 +1,5 @@
-// A widget that shows a pixel surface, one pixel per unit of the widget, its pixel (0, 0) at the
-// widget's top-left corner.
+// A widget that shows a pixel surface, one pixel per unit of the widget (or a square block of
+// them, at a whole scale), its pixel (0, 0) at the widget's top-left corner.
 #pragma once
 
 #include <QImage>
@@ -21,6 +21,13 @@ class TSurfaceImage : public QWidget {
     // Repaints at once; only the part of the surface that changed since the last call needs it.
     void RepaintNow();
 
+    // Each surface pixel as a square block of `factor` units a side, without smoothing (1: one
+    // unit). The caller sizes the widget.
+    void SetScale(int factor);
+    int Scale() const { return scale_; }
+    // The surface point under a point of the widget.
+    QPointF ToPicture(QPointF at) const { return at / scale_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     // Nothing on the picture shows the focus, so gaining or losing it repaints nothing.
@@ -29,4 +36,5 @@ class TSurfaceImage : public QWidget {
 
   private:
     TPixelSurface* surface_ = nullptr;
+    int scale_ = 1;
 };
