@@ -21,8 +21,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel, const QList<QAction*>& viewEntries)
-    : QObject(view), view_(view), image_(view->Image), panel_(panel), viewEntries_(viewEntries) {
+TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
+    : QObject(view), view_(view), image_(view->Image), panel_(panel) {
     copy_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy picture"), this);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);

@@ -20,8 +20,11 @@ class TDraw3D;
 
 class TPictureMenu : public QObject {
   public:
-    // `viewEntries` come last, after a separator.
-    TPictureMenu(TDraw3D* view, TControl_Panel* panel, const QList<QAction*>& viewEntries = {});
+    TPictureMenu(TDraw3D* view, TControl_Panel* panel);
+
+    // Entries of the view's own, which their owners act on (and whose keys they give the view
+    // window); they come last, after a separator.
+    void AddViewEntries(const QList<QAction*>& entries) { viewEntries_ += entries; }
 
     // The clipboard receives the picture as an image.
     void CopyPicture();

@@ -14,9 +14,10 @@ void CreateWindows() {
     new TControl_Panel();
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);
+        auto* menu = new TPictureMenu(Draw3D, Control_Panel);
         auto* look = new TPictureLook(Draw3D, Control_Panel);
         auto* fullScreen = new TPictureFullScreen(Draw3D);
-        new TPictureMenu(Draw3D, Control_Panel, {look->ResetAction(), fullScreen->Action()});
+        menu->AddViewEntries({look->ResetAction(), fullScreen->Action()});
         new TOnScreenRule(Draw3D);
     }
     new TOnScreenRule(Control_Panel);

@@ -249,19 +249,19 @@ constexpr int CaptionRoom(const TPanelControl& control) {
     return right - own.left;
 }
 
-// How wide a number's text is in an edit field of the panel, in hundredths of a pixel: the
-// advances of the panel's face at its 10-pixel size (Liberation Sans, which has Arial's), a
-// digit 5.56 pixels, the minus 3.33, the point 2.78; any other character counts as wide as the
-// face is high, more than any of its letters but the widest capitals take.
+// How wide a number's text may be in an edit field of the panel, in hundredths of a pixel: the
+// advances of the panel's face at its 10-pixel size (Liberation Sans, which has Arial's: a digit
+// 5.56 pixels, the minus 3.33, the point 2.78), each rounded up to a whole pixel, as a browser
+// that hints the face sets them; any other character counts as wide as the face is high.
 constexpr int NumberTextWidth(std::string_view text) {
     int width = 0;
     for (const char c : text) {
         if (c >= '0' && c <= '9')
-            width += 556;
+            width += 600;
         else if (c == '-')
-            width += 333;
+            width += 400;
         else if (c == '.')
-            width += 278;
+            width += 300;
         else
             width += 1000;
     }

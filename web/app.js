@@ -33,6 +33,7 @@
     let focusAfterFault = null;
     let firstPicture = -1;
     let dirtyRect = 0;  // four integers in the program's memory: what the last repaints changed
+    const afterCallListeners = []; // the picture bar's controls, told after every call
 
     // --- The canvas --------------------------------------------------------------------------
     function frame() {
@@ -58,6 +59,7 @@
         }
         const fault = call.takeFault();
         if (fault !== '') showFault(fault);
+        for (const listener of afterCallListeners) listener();
     }
 
     // --- Faults ------------------------------------------------------------------------------
@@ -472,6 +474,14 @@
         canvas.addEventListener('wheel', wheel, { passive: false });
         canvas.addEventListener('keydown', pictureKey);
         byId('CopyLink').addEventListener('click', copyLink);
+        // The controls beside the picture, each wired by a script of its own, get the program and
+        // the page's ways of showing what a call did.
+        document.dispatchEvent(new CustomEvent('hyperboloid-ready', {
+            detail: {
+                program: module, canLook, sendFields,
+                afterLook, afterCall: (listener) => afterCallListeners.push(listener),
+            },
+        }));
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 

@@ -301,7 +301,7 @@ class TestLookAround : public TWindowsTest {
         // The widest two-decimal texts the rule lets each field hold show whole there.
         for (QLineEdit* field : {Control_Panel->EditX1, Control_Panel->EditX2,
                                  Control_Panel->EditY1, Control_Panel->EditY2}) {
-            for (const char* text : {"-81.50", "-99.99", "999.99"}) {
+            for (const char* text : {"-81.50", "-99.99", "99.99"}) {
                 const scene::TPanelControl& control =
                     scene::PanelControl(field->objectName().toStdString());
                 QVERIFY(scene::FitsFieldWidth(control, text));

@@ -152,7 +152,7 @@ TEST(ResetView, IsAnActionOfTheScript) {
 }
 
 // The widths of the bounds' texts at the border of the fields: the x and y fields are 39 and 40
-// pixels wide, and leave 31 and 32 to the text.
+// pixels wide, and leave 31 and 32 to the text; "-81.50" takes exactly 31.
 struct TWidthCase {
     const char* field;
     const char* text;
@@ -161,16 +161,18 @@ struct TWidthCase {
 
 TEST(FieldWidth, TwoDecimalTextsAtTheBorder) {
     const TWidthCase cases[] = {
-        {"EditX1", "-99.99", true},   {"EditX1", "-100.00", false}, {"EditX2", "999.99", true},
-        {"EditX2", "1000.00", false}, {"EditY1", "-81.48", true},   {"EditY2", "-101.85", false},
-        {"EditY2", "7", true},        {"EditX2", "abcd", false},
+        {"EditX1", "-99.99", true},   {"EditX1", "-100.00", false}, {"EditX2", "99.99", true},
+        {"EditX2", "999.99", false},  {"EditY1", "-81.50", true},   {"EditY2", "-81.50", true},
+        {"EditY2", "-81.500", false}, {"EditY2", "-101.88", false}, {"EditY2", "7", true},
+        {"EditX2", "abcd", false},
     };
     for (const TWidthCase& c : cases) {
         EXPECT_EQ(scene::FitsFieldWidth(scene::PanelControl(c.field), c.text), c.fits)
             << c.field << ' ' << c.text;
     }
-    EXPECT_EQ(scene::NumberTextWidth("-7.00"), 333 + 556 + 278 + 556 + 556);
+    EXPECT_EQ(scene::NumberTextWidth("-81.50"), 3100);
     EXPECT_EQ(scene::FieldTextRoom(scene::PanelControl("EditX2")), 3100);
+    EXPECT_EQ(scene::FieldTextRoom(scene::PanelControl("EditX1")), 3200);
 }
 
 // Zooms out one notch at a time about the point until one is refused; how many were shown.
@@ -191,11 +193,11 @@ TEST(ZoomOut, StopsWhileEveryBoundShowsWholeInItsField) {
         std::vector<std::string> last; // the last window shown: x from and to, y from and to
     };
     // From -7 ... 7 a notch makes the sides 1.25 times as long (each window from the last one's
-    // two-decimal texts); the next window would reach "-101.88" about the centre and above 1207 on
-    // the right about the bottom left corner, which their fields do not show whole.
+    // two-decimal texts); the next window would reach "-101.88" about the centre and about 123.4
+    // on the right about the bottom left corner, which their fields do not show whole.
     const TCase cases[] = {
         {250, 250, {"-81.50", "81.50", "-81.50", "81.50"}},
-        {0, 500, {"-7.00", "964.86", "-7.00", "964.86"}},
+        {0, 500, {"-7.00", "97.36", "-7.00", "97.36"}},
     };
     for (const TCase& c : cases) {
         TStackPlayer player;
