@@ -40,7 +40,7 @@ void DescribePicture() {
     QString description = Spoken(QT_TRANSLATE_NOOP(
         "Picture", "The coordinate axes in blue and every position of the segment in red, in a "
                    "parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, "
-                   "copy a link, show the control panel."));
+                   "copy a link, show the control panel, reset the view, full screen."));
     description += QLatin1Char(' ');
     description += Spoken(QT_TRANSLATE_NOOP(
         "Picture", "Drag it or use the arrow keys to turn the view; the wheel, + and - zoom."));

@@ -262,10 +262,11 @@ void TControl_Panel::SetY2(QObject*) {
 
 void TControl_Panel::SettingCP(QObject*) {
     RunHandler([this] {
-        scene::Setting(*Draw3D, Alfa, Beta, FieldTexts());
+        scene::Setting(*Draw3D, Alfa, Beta, FieldTexts(), &settingView_);
         Draw3D->Image->RepaintNow();
         DescribePicture();
     });
+    if (settingWatch_) settingWatch_();
 }
 
 scene::TFieldTexts TControl_Panel::FieldTexts() const {

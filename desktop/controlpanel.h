@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,12 +65,19 @@ class TControl_Panel : public QWidget {
 
     // The texts of the edit fields, as the scene reads them.
     scene::TFieldTexts FieldTexts() const;
+    // The angle and window texts of the Setting that last cleared the picture, where a reset of
+    // the view returns to; empty before.
+    const scene::TSettingView& SettingView() const { return settingView_; }
+    // Called after each Setting, whether it drew or faulted.
+    void SetSettingWatch(std::function<void()> watch) { settingWatch_ = std::move(watch); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     int runningRuns_ = 0;
+    scene::TSettingView settingView_;
+    std::function<void()> settingWatch_;
 };
 
 extern TControl_Panel* Control_Panel;

@@ -60,6 +60,8 @@ bool TOnScreenRule::eventFilter(QObject* watched, QEvent* event) {
 void TOnScreenRule::Fit() {
     // Until the window is on the screen, neither its frame nor its screen is known.
     if (window_->windowHandle() == nullptr || !window_->windowHandle()->isExposed()) return;
+    // A full-screen window covers the screen's panels too, as it should.
+    if (window_->isFullScreen()) return;
     const QRect outer = window_->frameGeometry();
     const QSize frame = outer.size() - window_->geometry().size();
     if (!settling_.isActive() && fittedFrame_ == frame) return;

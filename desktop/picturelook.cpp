@@ -5,7 +5,9 @@
 #include "draw3d.h"
 #include "surfaceimage.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGestureEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +40,23 @@ TPictureLook::TPictureLook(TDraw3D* view, TControl_Panel* panel)
     }
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), view), &QShortcut::activated,
             this, [this, centre] { ZoomAt(scene::ZoomFactor(-1), centre); });
+
+    reset_ = new QAction(QCoreApplication::translate("Picture", "Reset view"), this);
+    reset_->setShortcut(QKeySequence(Qt::Key_Home));
+    reset_->setShortcutContext(Qt::WindowShortcut);
+    reset_->setEnabled(false);
+    view->addAction(reset_);
+    connect(reset_, &QAction::triggered, this, [this] { ResetView(); });
+    panel->SetSettingWatch([this] { reset_->setEnabled(panel_->SettingView().has_value()); });
+}
+
+bool TPictureLook::ResetView() {
+    const scene::TSettingView& view = panel_->SettingView();
+    return view && Show({*view});
+}
+
+QPointF TPictureLook::PicturePoint(QPointF at) const {
+    return image_->ToPicture(at);
 }
 
 bool TPictureLook::Show(const std::vector<scene::TFieldTexts>& views) {
@@ -66,15 +85,16 @@ bool TPictureLook::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            look_.Press(panel_->FieldTexts(), mouse->position().x(), mouse->position().y());
+            const QPointF at = PicturePoint(mouse->position());
+            look_.Press(panel_->FieldTexts(), at.x(), at.y());
         }
         return false;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!(mouse->buttons() & Qt::LeftButton)) return false;
-        const auto view =
-            look_.DragTo(panel_->FieldTexts(), mouse->position().x(), mouse->position().y());
+        const QPointF at = PicturePoint(mouse->position());
+        const auto view = look_.DragTo(panel_->FieldTexts(), at.x(), at.y());
         if (view) Show({*view});
         return view.has_value();
     }
@@ -86,7 +106,7 @@ bool TPictureLook::eventFilter(QObject* watched, QEvent* event) {
         // 120 is one notch; a touchpad's smaller steps zoom by as much in proportion.
         const QPoint delta = wheel->angleDelta();
         const int steps = delta.y() != 0 ? delta.y() : delta.x();
-        if (steps != 0) ZoomAt(scene::ZoomFactor(steps / 120.0), wheel->position());
+        if (steps != 0) ZoomAt(scene::ZoomFactor(steps / 120.0), PicturePoint(wheel->position()));
         return true;
     }
     case QEvent::Gesture: {
@@ -97,14 +117,16 @@ bool TPictureLook::eventFilter(QObject* watched, QEvent* event) {
         if ((pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) &&
             pinch->scaleFactor() > 0) {
             // Fingers apart make the picture larger: the window smaller.
-            ZoomAt(1 / pinch->scaleFactor(), image_->mapFromGlobal(pinch->centerPoint()));
+            ZoomAt(1 / pinch->scaleFactor(),
+                   PicturePoint(image_->mapFromGlobal(pinch->centerPoint())));
         }
         return true;
     }
     case QEvent::NativeGesture: {
         const auto* gesture = static_cast<QNativeGestureEvent*>(event);
         if (gesture->gestureType() != Qt::ZoomNativeGesture) return false;
-        if (gesture->value() > -1) ZoomAt(1 / (1 + gesture->value()), gesture->position());
+        if (gesture->value() > -1)
+            ZoomAt(1 / (1 + gesture->value()), PicturePoint(gesture->position()));
         return true;
     }
     case QEvent::KeyPress: {

@@ -94,6 +94,7 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_->addSeparator();
         menu_->addAction(showPanel_);
         menu_->addSeparator();
+        menu_->addActions(viewEntries_);
         menu_->addAction(edgeLines_);
     }
     // A link may have switched it meanwhile; while a message box is open it stays as it is.

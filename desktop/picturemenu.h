@@ -1,11 +1,13 @@
 // The picture's menu: copying and saving the view's picture, copying the link of the panel's
-// view, switching Lines up to the edge on and off (edgelines.h), and bringing back the control
-// panel after it was closed. A right click on the picture opens it, and so do the Menu key and
-// Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9 act in the view window without
-// it. The copy, and a file in a lossless format, hold exactly the surface's pixels.
+// view, bringing back the control panel after it was closed, and the view's own entries (Reset
+// view, Full screen, whose owners act on them; Lines up to the edge, edgelines.h). A right click
+// on the picture opens it, and so do the Menu key and Shift+F10 while the picture has the focus;
+// Ctrl+C, Ctrl+S, F9, Home and F11 act in the view window without it. The copy, and a file in a
+// lossless format, hold exactly the surface's pixels.
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +21,10 @@ class TDraw3D;
 class TPictureMenu : public QObject {
   public:
     TPictureMenu(TDraw3D* view, TControl_Panel* panel);
+
+    // Entries of the view's own, which their owners act on (and whose keys they give the view
+    // window); they come last, after a separator.
+    void AddViewEntries(const QList<QAction*>& entries) { viewEntries_ += entries; }
 
     // The clipboard receives the picture as an image.
     void CopyPicture();
@@ -46,6 +52,7 @@ class TPictureMenu : public QObject {
     QAction* copyLink_;
     QAction* edgeLines_; // checkable; shows the view's switch each time the menu opens
     QAction* showPanel_;
+    QList<QAction*> viewEntries_;
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went
 };

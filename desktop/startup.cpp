@@ -7,6 +7,7 @@
 #include "edgelines.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
+#include "picturefullscreen.h"
 #include "picturelook.h"
 #include "picturemenu.h"
 
@@ -14,8 +15,10 @@ void CreateWindows() {
     new TControl_Panel();
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);
-        new TPictureMenu(Draw3D, Control_Panel);
-        new TPictureLook(Draw3D, Control_Panel);
+        auto* menu = new TPictureMenu(Draw3D, Control_Panel);
+        auto* look = new TPictureLook(Draw3D, Control_Panel);
+        auto* fullScreen = new TPictureFullScreen(Draw3D);
+        menu->AddViewEntries({look->ResetAction(), fullScreen->Action()});
         new TLineNotice(Draw3D);
         new TOnScreenRule(Draw3D);
     }

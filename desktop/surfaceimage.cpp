@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 QImage SurfaceAsImage(const TPixelSurface& surface) {
     if (surface.Width() == 0 || surface.Height() == 0) return {};
     return QImage(surface.Row(0), surface.Width(), surface.Height(), surface.Stride(),
@@ -23,8 +25,14 @@ void TSurfaceImage::RepaintNow() {
     // of the picture during an animation, is left out.
     const TPixelRect changed = surface_->TakeChanged();
     if (changed.Empty()) return;
-    repaint(changed.left, changed.top, changed.right - changed.left + 1,
-            changed.bottom - changed.top + 1);
+    repaint(changed.left * scale_, changed.top * scale_,
+            (changed.right - changed.left + 1) * scale_,
+            (changed.bottom - changed.top + 1) * scale_);
+}
+
+void TSurfaceImage::SetScale(int factor) {
+    scale_ = std::max(1, factor);
+    update();
 }
 
 void TSurfaceImage::paintEvent(QPaintEvent* event) {
@@ -35,7 +43,18 @@ void TSurfaceImage::paintEvent(QPaintEvent* event) {
     // One surface pixel per unit of the widget. Where the desktop scales Qt's windows, each
     // surface pixel becomes a block of screen pixels, copied without smoothing, so that the
     // picture fills its place and stays sharp.
-    const QRect part = event->rect() & picture.rect();
     QPainter painter(this);
-    painter.drawImage(part, picture, part);
+    if (scale_ == 1) {
+        const QRect part = event->rect() & picture.rect();
+        painter.drawImage(part, picture, part);
+        return;
+    }
+    // The surface pixels under the part to paint, each drawn as its block: without smoothing a
+    // whole scale copies every pixel into every screen pixel of its block.
+    const QRect area = event->rect();
+    const QRect part = QRect(QPoint(area.left() / scale_, area.top() / scale_),
+                             QPoint(area.right() / scale_, area.bottom() / scale_)) &
+                       picture.rect();
+    if (part.isEmpty()) return;
+    painter.drawImage(QRect(part.topLeft() * scale_, part.size() * scale_), picture, part);
 }

@@ -1,5 +1,5 @@
-// A widget that shows a pixel surface, one pixel per unit of the widget, its pixel (0, 0) at the
-// widget's top-left corner.
+// A widget that shows a pixel surface, one pixel per unit of the widget (or a square block of
+// them, at a whole scale), its pixel (0, 0) at the widget's top-left corner.
 #pragma once
 
 #include <QImage>
@@ -25,6 +25,13 @@ class TSurfaceImage : public QWidget {
     // Called at each RepaintNow, so that what is shown about the picture follows it.
     void SetRepainted(std::function<void()> repainted) { repainted_ = std::move(repainted); }
 
+    // Each surface pixel as a square block of `factor` units a side, without smoothing (1: one
+    // unit). The caller sizes the widget.
+    void SetScale(int factor);
+    int Scale() const { return scale_; }
+    // The surface point under a point of the widget.
+    QPointF ToPicture(QPointF at) const { return at / scale_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     // Nothing on the picture shows the focus, so gaining or losing it repaints nothing.
@@ -34,4 +41,5 @@ class TSurfaceImage : public QWidget {
   private:
     TPixelSurface* surface_ = nullptr;
     std::function<void()> repainted_;
+    int scale_ = 1;
 };

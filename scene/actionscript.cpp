@@ -103,6 +103,8 @@ std::string FormatAction(const TAction& action) {
     }
     case K::Lines:
         return action.edge ? "lines edge" : "lines whole";
+    case K::Reset:
+        return "reset";
     case K::Exit:
         break;
     }
@@ -173,6 +175,8 @@ std::optional<TAction> ParseAction(std::string_view line) {
         action.kind = K::Answer;
     else if (verb == "exit")
         action.kind = K::Exit;
+    else if (verb == "reset")
+        action.kind = K::Reset;
     else
         return std::nullopt;
     return action;
@@ -200,6 +204,8 @@ bool Perform(TPanelSession& session, const TAction& action) {
         return session.Look(action.view);
     case K::Lines:
         return session.SetEdgeLines(action.edge);
+    case K::Reset:
+        return session.ResetView();
     case K::Exit:
         break;
     }

@@ -11,6 +11,7 @@
 //                         the picture turned or zoomed to the view of these texts: the two
 //                         angles, x from and to, y from and to
 //   lines edge|whole      Lines up to the edge switched on, or off
+//   reset                 the view back to the last Setting's (TPanelSession::ResetView)
 //   exit                  the Exit button
 //
 // Blank lines and lines starting with # are no actions.
@@ -25,7 +26,7 @@
 namespace scene {
 
 struct TAction {
-    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Lines };
+    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Lines, Reset };
     TKind kind = TKind::Tick;
     TAxis axis = TAxis::Z;
     std::string field, text; // Type

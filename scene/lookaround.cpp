@@ -25,6 +25,16 @@ bool FitsField(const std::string& text) {
     return text.size() <= static_cast<std::size_t>(kNumberFieldLength);
 }
 
+// Whether every bound of the window shows whole in its field; a field scrolled to its start
+// would show "-1096" for "-109649.12".
+bool BoundsShow(const TFieldTexts& texts) {
+    for (const TFieldOfView& field : kViewFields) {
+        if (field.text == &TFieldTexts::Alfa || field.text == &TFieldTexts::Beta) continue;
+        if (!FitsFieldWidth(PanelControl(field.name), texts.*field.text)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 double ZoomFactor(double notches) {
@@ -150,6 +160,10 @@ std::optional<TFieldTexts> TLookAround::Zoomed(const TFieldTexts& texts, double 
             return std::nullopt;
         }
         zoomed.Y2 = SetY2(trial_, zoomed);
+        // Zooming out stops while the fields still show the whole window. Zooming in only brings
+        // the bounds closer to a point inside the window, so it goes on from a window the user
+        // typed wider than the fields.
+        if (factor > 1 && !BoundsShow(zoomed)) return std::nullopt;
     } catch (const EFloatFault&) {
         return std::nullopt;
     }

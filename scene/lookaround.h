@@ -56,8 +56,9 @@ class TLookAround {
 
     // The window's sides `factor` times as long about the picture's point (column, row), which
     // keeps its place; the upper y bound follows as when a bound is left. nullopt when the
-    // window's texts fault, when the new one does not fit the fields, and when two decimals
-    // make it the same window.
+    // window's texts fault, when a new bound's text is longer than its field holds, when a zoom
+    // out (factor > 1) gives a text wider than a field shows whole (FitsFieldWidth), and when two
+    // decimals make it the same window.
     std::optional<TFieldTexts> Zoomed(const TFieldTexts& texts, double factor, double column,
                                       double row);
 

@@ -27,7 +27,7 @@ bool TPanelSession::LeaveBound() {
 
 bool TPanelSession::Setting() {
     return stack_.Handle([this] {
-        scene::Setting(view_, alfa_, beta_, texts_);
+        scene::Setting(view_, alfa_, beta_, texts_, &settingView_);
         if (host_.repaint) host_.repaint();
     });
 }
@@ -44,6 +44,10 @@ bool TPanelSession::SetEdgeLines(bool on) {
     view_.EdgeLines = on;
     if (look_.Redraw(view_) && host_.repaint) host_.repaint();
     return true;
+}
+
+bool TPanelSession::ResetView() {
+    return settingView_.has_value() && Look(*settingView_);
 }
 
 } // namespace scene

@@ -40,6 +40,12 @@ class TPanelSession {
     // new rule where its memory allows (TLookAround::Redraw). False, with nothing changed, while
     // the fault box is open, after Exit, and when the switch already stood so.
     bool SetEdgeLines(bool on);
+    // The view back to the angles and window of the Setting that last cleared the picture
+    // (TSettingView), the picture drawn again in it as Look draws it: the picture of that
+    // Setting and the runs since. False, with nothing changed, before any Setting and where
+    // Look would refuse that view.
+    bool ResetView();
+    const TSettingView& SettingView() const { return settingView_; }
     // Where a gesture's views are worked out.
     TLookAround& LookAround() { return look_; }
 
@@ -56,6 +62,7 @@ class TPanelSession {
     double alfa_ = 0;
     double beta_ = 0;
     TFieldTexts texts_;
+    TSettingView settingView_;
     TRunStack stack_;
     TLookAround look_;
 };

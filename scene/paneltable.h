@@ -249,6 +249,36 @@ constexpr int CaptionRoom(const TPanelControl& control) {
     return right - own.left;
 }
 
+// How wide a number's text may be in an edit field of the panel, in hundredths of a pixel: the
+// advances of the panel's face at its 10-pixel size (Liberation Sans, which has Arial's: a digit
+// 5.56 pixels, the minus 3.33, the point 2.78), each rounded up to a whole pixel, as a browser
+// that hints the face sets them; any other character counts as wide as the face is high.
+constexpr int NumberTextWidth(std::string_view text) {
+    int width = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            width += 600;
+        else if (c == '-')
+            width += 400;
+        else if (c == '.')
+            width += 300;
+        else
+            width += 1000;
+    }
+    return width;
+}
+
+// The room an edit field leaves its text, in hundredths of a pixel: its width less 4 pixels on
+// each side, which both editions' frame and margin stay within.
+constexpr int FieldTextRoom(const TPanelControl& control) {
+    return (control.place.width - 8) * 100;
+}
+
+// Whether the field shows the text whole, without scrolling it.
+constexpr bool FitsFieldWidth(const TPanelControl& control, std::string_view text) {
+    return NumberTextWidth(text) <= FieldTextRoom(control);
+}
+
 // The row of the control with that name; a name not in the table does not compile where the
 // call is evaluated at compile time.
 constexpr const TPanelControl& PanelControl(std::string_view name) {

@@ -4,6 +4,8 @@
 #include "floatfault.h"
 #include "numbertext.h"
 
+#include <utility>
+
 namespace scene {
 
 std::string* FieldText(TFieldTexts& texts, std::string_view name) {
@@ -36,7 +38,26 @@ std::string SetY2(TViewState& view, const TFieldTexts& texts) {
     return FormatTwoDecimals(view.Y2);
 }
 
-void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& texts) {
+namespace {
+
+// The world window mapped onto the surface, the surface white and its memory cleared, which
+// remembers the view (the two angles, degrees, and the window) the picture is drawn in.
+void ClearPicture(TViewState& view, double alfa, double beta) {
+    view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
+    view.FillImage(255, 255, 255);
+    view.Drawn.Restart({alfa, beta, view.X1, view.X2, view.Y1, view.Y2});
+}
+
+// The projection of the two angles, and the axes.
+void DrawAxesInView(TViewState& view, double alfa, double beta) {
+    view.SetView(alfa, beta);
+    DrawAxes(view);
+}
+
+} // namespace
+
+void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& texts,
+             TSettingView* settingView) {
     alfa = FieldToNumber(texts.Alfa);
     beta = FieldToNumber(texts.Beta);
     view.X1 = FieldToNumber(texts.X1);
@@ -49,17 +70,20 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
     view.B.x = FieldToNumber(texts.B1);
     view.B.y = FieldToNumber(texts.B2);
     view.B.z = FieldToNumber(texts.B3);
-    DrawBackground(view, alfa, beta);
+    ClearPicture(view, alfa, beta);
+    if (settingView != nullptr) {
+        TFieldTexts seen;
+        for (const TFieldOfView& field : kViewFields) seen.*field.text = texts.*field.text;
+        *settingView = std::move(seen);
+    }
+    DrawAxesInView(view, alfa, beta);
     view.DrawSegment(view.A, view.B, 255, 0, 0);
     view.Drawn.Add(view.A, view.B);
 }
 
 void DrawBackground(TViewState& view, double alfa, double beta) {
-    view.SetWorld(view.X1, view.X2, view.Y1, view.Y2);
-    view.FillImage(255, 255, 255);
-    view.Drawn.Restart({alfa, beta, view.X1, view.X2, view.Y1, view.Y2});
-    view.SetView(alfa, beta);
-    DrawAxes(view);
+    ClearPicture(view, alfa, beta);
+    DrawAxesInView(view, alfa, beta);
 }
 
 void DrawAxes(TViewState& view) {

@@ -53,10 +53,17 @@ inline constexpr std::array<TFieldOfView, 6> kViewFields = {{
 // the text the upper bound's field shows (two decimals).
 std::string SetY2(TViewState& view, const TFieldTexts& texts);
 
+// The angle and window texts (kViewFields; the others unused) of the Setting that last cleared
+// the picture: the view its memory began in, to which a reset of the view returns. Empty until a
+// Setting clears the picture.
+using TSettingView = std::optional<TFieldTexts>;
+
 // Reads every field into the two viewing angles (degrees) and the view state, the upper y bound
 // from the text shown; clears the surface and draws the axes and the segment AB. The caller
-// repaints.
-void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& texts);
+// repaints. Where given, `settingView` takes the view's texts once the picture is cleared, even
+// if the projection or the drawing then faults.
+void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& texts,
+             TSettingView* settingView = nullptr);
 
 // The three coordinate axes in blue from the origin: x and z 0.8 times X2 long, y 0.8 times Y2.
 void DrawAxes(TViewState& view);

@@ -539,8 +539,16 @@ zum Beispiel:</translation>
         <translation>Bild des Hyperboloids</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Die Koordinatenachsen in Blau und jede Lage der Strecke in Rot, in Parallelprojektion. Die Menütaste oder Umschalt+F10 öffnet sein Menü: kopieren, speichern, Link kopieren, Bedienfeld anzeigen.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Die Koordinatenachsen in Blau und jede Lage der Strecke in Rot, in Parallelprojektion. Die Menütaste oder Umschalt+F10 öffnet sein Menü: kopieren, speichern, Link kopieren, Bedienfeld anzeigen, Ansicht zurücksetzen, Vollbild.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Zurück zu den Winkeln und dem Bildausschnitt des letzten „Setzen“</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -586,6 +594,10 @@ zum Beispiel:</translation>
     <message>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
     </message>
 </context>
 <context>

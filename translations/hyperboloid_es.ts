@@ -539,8 +539,16 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <translation>Imagen del hiperboloide</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Los ejes de coordenadas en azul y cada posición del segmento en rojo, en proyección paralela. La tecla Menú o Mayús+F10 abre su menú: copiar, guardar, copiar un enlace, mostrar el panel de control.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Los ejes de coordenadas en azul y cada posición del segmento en rojo, en proyección paralela. La tecla Menú o Mayús+F10 abre su menú: copiar, guardar, copiar un enlace, mostrar el panel de control, restablecer la vista, pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Restablecer vista</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Vuelve a los ángulos y la ventana de visualización del último «Aplicar»</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -586,6 +594,10 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     <message>
         <source>Copy link</source>
         <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,16 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <translation>Image de l&apos;hyperboloïde</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Les axes de coordonnées en bleu et chaque position du segment en rouge, en projection parallèle. La touche Menu ou Maj+F10 ouvre son menu : copier, enregistrer, copier un lien, afficher le panneau de commande.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Les axes de coordonnées en bleu et chaque position du segment en rouge, en projection parallèle. La touche Menu ou Maj+F10 ouvre son menu : copier, enregistrer, copier un lien, afficher le panneau de commande, réinitialiser la vue, plein écran.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Réinitialiser la vue</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Revient aux angles et à la fenêtre d&apos;affichage du dernier « Valider »</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -586,6 +594,10 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     <message>
         <source>Copy link</source>
         <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>

@@ -538,8 +538,16 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <translation>Immagine dell&apos;iperboloide</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Gli assi coordinati in blu e ogni posizione del segmento in rosso, in proiezione parallela. Il tasto Menu o Maiusc+F10 apre il suo menu: copia, salva, copia un link, mostra il pannello di controllo.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Gli assi coordinati in blu e ogni posizione del segmento in rosso, in proiezione parallela. Il tasto Menu o Maiusc+F10 apre il suo menu: copia, salva, copia un link, mostra il pannello di controllo, ripristina la vista, schermo intero.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ripristina vista</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Torna agli angoli e alla finestra di visualizzazione dell&apos;ultimo «Applica»</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -585,6 +593,10 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     <message>
         <source>Copy link</source>
         <translation>Copia link</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
     </message>
 </context>
 <context>

@@ -538,8 +538,16 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <translation>Obraz hiperboloidy</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Osie układu współrzędnych na niebiesko i każde położenie odcinka na czerwono, w rzucie równoległym. Klawisz Menu lub Shift+F10 otwiera jego menu: kopiuj, zapisz, kopiuj link, pokaż panel sterowania.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Osie układu współrzędnych na niebiesko i każde położenie odcinka na czerwono, w rzucie równoległym. Klawisz Menu lub Shift+F10 otwiera jego menu: kopiuj, zapisz, kopiuj link, pokaż panel sterowania, resetuj widok, pełny ekran.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Resetuj widok</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Przywraca kąty i okno rysunku z ostatniego „Ustaw”</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -585,6 +593,10 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
     <message>
         <source>Copy link</source>
         <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,16 @@ exemplo:</translation>
         <translation>Imagem do hiperboloide</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Os eixos coordenados em azul e cada posição do segmento em vermelho, em projeção paralela. A tecla Menu ou Shift+F10 abre seu menu: copiar, salvar, copiar um link, mostrar o painel de controle.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Os eixos coordenados em azul e cada posição do segmento em vermelho, em projeção paralela. A tecla Menu ou Shift+F10 abre seu menu: copiar, salvar, copiar um link, mostrar o painel de controle, redefinir a visualização, tela cheia.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Redefinir visualização</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Volta aos ângulos e à janela de visualização do último “Aplicar”</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -586,6 +594,10 @@ exemplo:</translation>
     <message>
         <source>Copy link</source>
         <translation>Copiar link</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,16 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Изображение гиперболоида</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Оси координат синим и каждое положение отрезка красным, в параллельной проекции. Клавиша меню или Shift+F10 открывает его меню: копировать, сохранить, копировать ссылку, показать панель управления.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Оси координат синим и каждое положение отрезка красным, в параллельной проекции. Клавиша меню или Shift+F10 открывает его меню: копировать, сохранить, копировать ссылку, показать панель управления, сбросить вид, во весь экран.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Сбросить вид</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Возвращает углы и область построения последнего «Задать»</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -586,6 +594,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Copy link</source>
         <translation>Копировать ссылку</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Во весь экран</translation>
     </message>
 </context>
 <context>

@@ -539,8 +539,16 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Зображення гіперболоїда</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>Осі координат синім і кожне положення відрізка червоним, у паралельній проєкції. Клавіша меню або Shift+F10 відкриває його меню: копіювати, зберегти, копіювати посилання, показати панель керування.</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>Осі координат синім і кожне положення відрізка червоним, у паралельній проєкції. Клавіша меню або Shift+F10 відкриває його меню: копіювати, зберегти, копіювати посилання, показати панель керування, скинути вигляд, на весь екран.</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Скинути вигляд</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>Повертає кути й область побудови останнього «Задати»</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -586,6 +594,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Copy link</source>
         <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>На весь екран</translation>
     </message>
 </context>
 <context>

@@ -538,8 +538,16 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>双曲面图片</translation>
     </message>
     <message>
-        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel.</source>
-        <translation>蓝色为坐标轴，红色为线段的每个位置，采用平行投影。按菜单键或 Shift+F10 打开其菜单：复制、保存、复制链接、显示控制面板。</translation>
+        <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
+        <translation>蓝色为坐标轴，红色为线段的每个位置，采用平行投影。按菜单键或 Shift+F10 打开其菜单：复制、保存、复制链接、显示控制面板、重置视图、全屏。</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>重置视图</translation>
+    </message>
+    <message>
+        <source>Back to the angles and the window of the last Setting</source>
+        <translation>恢复到上次“设置”时的角度和绘图窗口</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -585,6 +593,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Copy link</source>
         <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
     let firstPicture = -1;
     let dirtyRect = 0;  // four integers in the program's memory: what the last repaints changed
     let edgeLines = null; // the switch and the notice under the picture (edgelines.js)
+    const afterCallListeners = []; // the picture bar's controls, told after every call
 
     // --- The canvas --------------------------------------------------------------------------
     function frame() {
@@ -60,6 +61,7 @@
         }
         const fault = call.takeFault();
         if (fault !== '') showFault(fault);
+        for (const listener of afterCallListeners) listener();
     }
 
     // --- Faults ------------------------------------------------------------------------------
@@ -475,6 +477,14 @@
         canvas.addEventListener('keydown', pictureKey);
         byId('CopyLink').addEventListener('click', copyLink);
         edgeLines = new EdgeLines(module, afterCall);
+        // The controls beside the picture, each wired by a script of its own, get the program and
+        // the page's ways of showing what a call did.
+        document.dispatchEvent(new CustomEvent('hyperboloid-ready', {
+            detail: {
+                program: module, canLook, sendFields,
+                afterLook, afterCall: (listener) => afterCallListeners.push(listener),
+            },
+        }));
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 

@@ -166,6 +166,19 @@ EMSCRIPTEN_KEEPALIVE double hb_lines_left_out() {
     return static_cast<double>(host->Session().View().Lines.leftOut);
 }
 
+// The angle and window fields back to the texts of the last Setting, the picture drawn again in
+// that view; 1 when it was shown.
+EMSCRIPTEN_KEEPALIVE int hb_reset_view() {
+    return Perform(Of(scene::TAction::TKind::Reset));
+}
+
+// Whether there is a view to go back to: a Setting has cleared the picture, and the program goes
+// on.
+EMSCRIPTEN_KEEPALIVE int hb_can_reset_view() {
+    const scene::TPanelSession& session = host->Session();
+    return session.SettingView().has_value() && !session.Stack().Ended() ? 1 : 0;
+}
+
 // The view shown, for the picture's description: the two angles, then x from and to, y from
 // and to, two decimals each; empty before the first Setting.
 EMSCRIPTEN_KEEPALIVE const char* hb_view_numbers() {

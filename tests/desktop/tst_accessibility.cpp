@@ -64,8 +64,8 @@ class TestAccessibility : public TWindowsTest {
         row("Draw3D.Image", "Picture of the hyperboloid",
             "The coordinate axes in blue and every position of the segment in red, in a parallel "
             "projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show "
-            "the control panel. Drag it or use the arrow keys to turn the view; the wheel, + and - "
-            "zoom.");
+            "the control panel, reset the view, full screen. Drag it or use the arrow keys to turn "
+            "the view; the wheel, + and - zoom.");
     }
 
     void nameAndDescription() {

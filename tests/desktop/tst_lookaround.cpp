@@ -3,9 +3,12 @@
 // fields it shows followed by the same runs; a view that faults opens no box.
 #include "appfixture.h"
 #include "lookaround.h"
+#include "paneltable.h"
 #include "scene.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
@@ -55,6 +58,33 @@ QString Window() {
     return Control_Panel->EditX1->text() + QLatin1Char(' ') + Control_Panel->EditX2->text() +
            QLatin1Char(' ') + Control_Panel->EditY1->text() + QLatin1Char(' ') +
            Control_Panel->EditY2->text();
+}
+
+// The entry of the picture's menu with that text, the menu opened by a right click.
+QAction* MenuEntry(const QString& text) {
+    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {}, InWindow({10, 10}));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return nullptr;
+    menu->close();
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+// Whether the field shows the text whole: with the cursor at its end the text has not scrolled,
+// so the cursor stands as far from where it stood at the start as the text is wide.
+bool ShowsWhole(QLineEdit* field, const QString& text) {
+    const QString before = field->text();
+    field->setText(text);
+    field->setCursorPosition(0);
+    const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    field->setCursorPosition(int(text.size()));
+    const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    field->setText(before);
+    field->setCursorPosition(0);
+    const int width = field->fontMetrics().horizontalAdvance(text);
+    return end - start >= width - 1 && end < field->width();
 }
 
 } // namespace
@@ -205,6 +235,82 @@ class TestLookAround : public TWindowsTest {
         QCOMPARE(during, QStringLiteral("30 35"));
         Drag(Qt::LeftButton, {250, 250}, {{300, 300}});
         QCOMPARE(Angles(), QStringLiteral("5.00 60.00"));
+    }
+
+    // Reset view, from the picture's menu or with Home: the fields the last Setting read, and
+    // the picture of that Setting and the runs since.
+    void resetViewGoesBackToTheLastSetting_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Home") << "Home";
+        QTest::newRow("menu") << "menu";
+    }
+
+    void resetViewGoesBackToTheLastSetting() {
+        QFETCH(QString, how);
+        Control_Panel->EditAlfa->setText(QStringLiteral("40"));
+        Control_Panel->EditX2->setText(QStringLiteral("10"));
+        Control_Panel->SetY2(nullptr);
+        SettingAndOneRun();
+        QVERIFY(Activate(Draw3D));
+        Draw3D->Image->setFocus();
+        Drag(Qt::LeftButton, {250, 250}, {{300, 280}});
+        Wheel({100, 100}, -2);
+        Control_Panel->EditBeta->setText(QStringLiteral("70")); // typed, not set
+        QVERIFY(Angles() != QStringLiteral("40 35"));
+        if (how == QLatin1String("menu")) {
+            QAction* reset = MenuEntry(QStringLiteral("Reset view"));
+            QVERIFY(reset != nullptr);
+            QCOMPARE(reset->shortcut(), QKeySequence(Qt::Key_Home));
+            QVERIFY(reset->isEnabled());
+            reset->trigger();
+        } else {
+            QTest::keyClick(Draw3D->windowHandle(), Qt::Key_Home);
+        }
+        QCOMPARE(Angles(), QStringLiteral("40 35"));
+        QCOMPARE(Window(), QStringLiteral("-7 10 -7 10.00"));
+        QVERIFY(app.faults.isEmpty());
+        QVERIFY(SameBytes(Draw3D->Surface, SettingAndRuns({scene::TAxis::Z}).Surface));
+        QCOMPARE(Draw3D->X2, 10.0);
+    }
+
+    // Before any Setting there is no view to go back to: the entry is disabled, Home does
+    // nothing; the first Setting enables it.
+    void resetViewWaitsForTheFirstSetting() {
+        Control_Panel->EditAlfa->setText(QStringLiteral("50"));
+        QAction* reset = MenuEntry(QStringLiteral("Reset view"));
+        QVERIFY(reset != nullptr);
+        QVERIFY(!reset->isEnabled());
+        QVERIFY(Activate(Draw3D));
+        QTest::keyClick(Draw3D->windowHandle(), Qt::Key_Home);
+        QVERIFY(EventsPostedSoFarHandled());
+        QCOMPARE(Angles(), QStringLiteral("50 35"));
+        Control_Panel->SettingCP(nullptr);
+        QVERIFY(reset->isEnabled());
+    }
+
+    // Zooming out stops while every bound still shows whole in its field: a field's text, from
+    // its start to its end, is as wide as the face sets it.
+    void zoomingOutStopsWhileTheBoundsShowWhole() {
+        SettingAndOneRun();
+        QVERIFY(Activate(Draw3D));
+        Draw3D->Image->setFocus();
+        for (int k = 0; k < 30; ++k) QTest::keyClick(Draw3D->Image, Qt::Key_Minus);
+        QCOMPARE(Window(), QStringLiteral("-81.50 81.50 -81.50 81.50"));
+        QVERIFY(app.faults.isEmpty());
+        QVERIFY(SameBytes(Draw3D->Surface, SettingAndRuns({scene::TAxis::Z}).Surface));
+        // The widest two-decimal texts the rule lets each field hold show whole there.
+        for (QLineEdit* field : {Control_Panel->EditX1, Control_Panel->EditX2,
+                                 Control_Panel->EditY1, Control_Panel->EditY2}) {
+            for (const char* text : {"-81.50", "-99.99", "99.99"}) {
+                const scene::TPanelControl& control =
+                    scene::PanelControl(field->objectName().toStdString());
+                QVERIFY(scene::FitsFieldWidth(control, text));
+                QVERIFY2(ShowsWhole(field, QString::fromLatin1(text)),
+                         qPrintable(field->objectName() + QLatin1Char(' ') + text));
+            }
+            // And the measure sees a text that is not shown whole.
+            QVERIFY(!ShowsWhole(field, QStringLiteral("-109649.12")));
+        }
     }
 
     // Before the first Setting nothing was drawn, so there is nothing to turn.

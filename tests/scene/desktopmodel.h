@@ -34,6 +34,7 @@ class TDesktopModel {
     TViewState view;
     double alfa = 0, beta = 0;
     scene::TFieldTexts texts;
+    scene::TSettingView settingView;
     std::vector<TRecord> log;
 
   private:
@@ -56,7 +57,7 @@ class TDesktopModel {
             break;
         case K::Setting:
             RunHandler([this] {
-                scene::Setting(view, alfa, beta, texts);
+                scene::Setting(view, alfa, beta, texts, &settingView);
                 log.push_back(Repainted(view));
             });
             break;
@@ -76,6 +77,11 @@ class TDesktopModel {
             if (view.EdgeLines == action.edge) break;
             view.EdgeLines = action.edge;
             if (look_.Redraw(view)) log.push_back(Repainted(view));
+            break;
+        case K::Reset:
+            if (settingView && look_.Show(view, alfa, beta, texts, *settingView)) {
+                log.push_back(Repainted(view));
+            }
             break;
         case K::Exit:
             throw TExit{};

@@ -293,11 +293,14 @@ TEST(LookAround, ZoomingOutStopsWhereTheFieldsEnd) {
     player.Play(TScript{kSetting});
     int shown = 0;
     while (Look(*player.session, Zoom(4, 250, 250))) ASSERT_LT(++shown, 1000);
-    for (const std::string* text : {&player.session->Texts().X1, &player.session->Texts().X2,
-                                    &player.session->Texts().Y1, &player.session->Texts().Y2}) {
-        EXPECT_LE(text->size(), 40u);
+    // -28 ... 28 shows whole in the fields; -112.00 would not.
+    const scene::TFieldTexts& texts = player.session->Texts();
+    EXPECT_EQ(texts.X1, "-28.00");
+    for (const scene::TFieldOfView& field : scene::kViewFields) {
+        EXPECT_TRUE(scene::FitsFieldWidth(scene::PanelControl(field.name), texts.*field.text))
+            << field.name << ' ' << texts.*field.text;
     }
-    EXPECT_GT(shown, 10);
+    EXPECT_EQ(shown, 1);
     EXPECT_FALSE(player.session->Stack().FaultBoxOpen());
 }
 

@@ -86,6 +86,16 @@ std::vector<TCase> Cases() {
              TScript{View("60", "25", "-3")} + Type("EditBeta", "0") +
              TScript{kSetting, View("70", "25", "-3"), kAnswer} + Ticks(2) +
              TScript{View("70", "25", "-3")} + Ticks(160)},
+        // Resetting the view: before any Setting, during nested runs, after a Setting that
+        // faulted before clearing the picture (back to the one before) and after one that
+        // faulted later (its own view, which faults), and while the box is open.
+        {"ResetsDuringNestedRuns",
+         TScript{ActionOf(K::Reset), kSetting, StartAction(TAxis::Z)} + Ticks(4) +
+             TScript{View("50", "20", "-3"), ActionOf(K::Reset), StartAction(TAxis::X)} + Ticks(3) +
+             TScript{View("60", "25", "-3")} + Type("EditX2", "-7") +
+             TScript{kSetting, ActionOf(K::Reset), kAnswer, ActionOf(K::Reset)} + Ticks(2) +
+             Type("EditX2", "7") + Type("EditBeta", "0") +
+             TScript{kSetting, kAnswer, View("70", "25", "-3"), ActionOf(K::Reset)} + Ticks(160)},
         {"FaultBoxOpenAcrossTicks", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
                                         Type("EditX2", "-7") + TScript{kSetting} + Ticks(4) +
                                         Type("EditX2", "7") + TScript{kSetting, kAnswer} +
