@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QBackingStore>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QSlider>
@@ -26,12 +27,22 @@ QImage Shown() {
     return store != nullptr ? store->copy() : QImage();
 }
 
+// Lines up to the edge's notice, which stands over the picture while lines are left out.
+QLabel* LineNotice() {
+    return Draw3D->Image->findChild<QLabel*>(QStringLiteral("LineNotice"));
+}
+
 // The first screen pixel that is not the surface pixel whose block it lies in, or black around
-// the picture; empty when every one is.
+// the picture; empty when every one is. The notice, where it is shown, is passed over.
 QString FirstWrongPixel(const QImage& shown) {
     if (shown.size() != kScreen.size()) return QStringLiteral("the screen's size");
+    QRect notice;
+    if (QLabel* label = LineNotice(); label != nullptr && label->isVisible()) {
+        notice = QRect(label->mapTo(Draw3D, QPoint(0, 0)), label->size());
+    }
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
+            if (notice.contains(x, y)) continue;
             const QRgb actual = shown.pixel(x, y);
             TRgb expected = {0, 0, 0};
             if (kShownPicture.contains(x, y)) {
@@ -196,6 +207,8 @@ class TestFullScreen : public TWindowsTest {
         QCOMPARE(Control_Panel->EditX1->text().toStdString(), expected->X1);
         QCOMPARE(Control_Panel->EditY2->text().toStdString(), expected->Y2);
         QVERIFY(SameBytes(Draw3D->Surface, SettingAndRuns(1).Surface));
+        // Zoomed in, the run leaves lines out, which the notice over the picture says.
+        QVERIFY(LineNotice() != nullptr && LineNotice()->isVisible());
         QString wrong = FirstWrongPixel(Shown());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
