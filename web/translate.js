@@ -29,6 +29,9 @@ const PAGE_TEXTS = [
     ['CopyLink', 'text', QT_TRANSLATE_NOOP('Page', 'Copy link')],
     ['CopyLink', 'aria-description', QT_TRANSLATE_NOOP('Page',
         "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
+    ['FullScreen', 'text', QT_TRANSLATE_NOOP('Page', 'Full screen')],
+    ['FullScreen', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        'Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back')],
 ];
 
 // The catalogue that serves the first of `wanted` (language tags, most wanted first) it can, as

@@ -34,7 +34,7 @@ function freePort() {
 // Xvfb on the first free display, which it reports itself (-displayfd).
 function startXvfb() {
     return new Promise((resolve, reject) => {
-        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24',
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '3840x2400x24',
             '-nolisten', 'tcp', '-noreset'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
         let text = '';
         xvfb.stdio[3].on('data', (chunk) => {
@@ -173,9 +173,14 @@ class WebDriverPage extends PageDriver {
             { type: 'keyUp', value }]));
     }
 
-    // Without a toolbar the window is the viewport; the device pixel ratio stays 1.
+    // The window is the viewport and what the browser shows around it: nothing at first, a
+    // toolbar once the page has left the full screen (MiniBrowser shows one then); the device
+    // pixel ratio stays 1.
     async setViewport({ width, height }) {
-        await this.command('POST', '/window/rect', { width, height });
+        const [aroundWidth, aroundHeight] = await this.evaluate(() =>
+            [outerWidth - innerWidth, outerHeight - innerHeight]);
+        await this.command('POST', '/window/rect',
+            { width: width + aroundWidth, height: height + aroundHeight });
         // The window manager may settle the size a moment after the command returns, the more so
         // on a busy machine.
         let size;
