@@ -102,9 +102,49 @@
         const { side, own } = room();
         const large = window.innerWidth >= LARGE_SCREEN || view.classList.contains('alone');
         const size = `${shownSize(large ? side : Math.min(side, SIZE), own)}px`;
-        if (size === shown) return;
-        shown = size;
-        root.style.setProperty('--picture-shown', size);
+        if (size !== shown) {
+            shown = size;
+            root.style.setProperty('--picture-shown', size);
+        }
+        alignToDevicePixels();
+    }
+
+    // Where a CSS pixel is no whole number of device pixels, the picture's corner may fall
+    // between two device pixels, and the browser then draws one row and one column of blocks a
+    // device pixel short. A nudge of a few CSS pixels right and down puts the corner on a whole
+    // CSS pixel that is a whole device pixel too (every fourth at 1.25, every second at 1.5),
+    // which every engine lays out exactly; where none is near, the picture stays where it is.
+    // Alone, the nudge also centres the picture on the screen, the bar under it.
+    const NUDGE_LIMIT = 16;
+    function onDevicePixel(at) {
+        const ratio = window.devicePixelRatio || 1;
+        const whole = (value) => Math.abs(value - Math.round(value)) < 1e-6;
+        if (whole(at) && whole(at * ratio)) return 0;
+        for (let corner = Math.ceil(at); corner <= at + NUDGE_LIMIT; ++corner) {
+            if (whole(corner * ratio)) return corner - at;
+        }
+        return 0;
+    }
+
+    let nudged = '';
+    function alignToDevicePixels() {
+        const style = getComputedStyle(canvas);
+        const box = canvas.getBoundingClientRect();
+        // Where the picture's content would stand without a nudge.
+        const left = box.left + canvas.clientLeft + window.scrollX - pixels(style.marginLeft);
+        const top = box.top + canvas.clientTop + window.scrollY - pixels(style.marginTop);
+        let centre = [0, 0];
+        if (view.classList.contains('alone')) {
+            centre = [Math.max(0, (root.clientWidth - canvas.offsetWidth) / 2),
+                Math.max(0, (root.clientHeight - canvas.offsetHeight - takenHeight(bar)) / 2)];
+        }
+        const x = centre[0] + onDevicePixel(left + centre[0]);
+        const y = centre[1] + onDevicePixel(top + centre[1]);
+        const nudge = `${x} ${y}`;
+        if (nudge === nudged) return;
+        nudged = nudge;
+        root.style.setProperty('--picture-nudge-x', `${x}px`);
+        root.style.setProperty('--picture-nudge-y', `${y}px`);
     }
 
     // Once a frame at most, after the layout that asked for it: fitting changes the layout.
@@ -200,12 +240,13 @@
     document.addEventListener('webkitfullscreenchange', showState);
 
     // The window, a zoom (which changes the device pixel ratio too), the panel (its captions in
-    // the user's language), a scroll bar that comes or goes.
+    // the user's language), the picture's title and bar (which move it), a scroll bar that comes
+    // or goes, the page's faces once loaded.
     window.addEventListener('resize', fitSoon);
+    window.addEventListener('load', fitSoon);
     if ('ResizeObserver' in window) {
         const observer = new ResizeObserver(fitSoon);
-        observer.observe(panelPart);
-        observer.observe(root);
+        for (const element of [panelPart, byId('ViewTitle'), bar, root]) observer.observe(element);
     }
     fit();
 })();
