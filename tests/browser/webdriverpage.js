@@ -12,6 +12,9 @@ const { crop, readPng } = require('./png');
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const DESKTOP = { width: 1000, height: 700 };
+// Room for a projector's viewport. Without a window manager the keyboard's focus follows the X
+// pointer, which stays in the screen's middle: every window is centred on it.
+const SCREEN = { width: 3840, height: 2400 };
 
 // WebDriver's codes of the keys the tests press.
 const KEYS = {
@@ -34,8 +37,9 @@ function freePort() {
 // Xvfb on the first free display, which it reports itself (-displayfd).
 function startXvfb() {
     return new Promise((resolve, reject) => {
-        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '3840x2400x24',
-            '-nolisten', 'tcp', '-noreset'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0',
+            `${SCREEN.width}x${SCREEN.height}x24`, '-nolisten', 'tcp', '-noreset'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
         let text = '';
         xvfb.stdio[3].on('data', (chunk) => {
             text += chunk;
@@ -179,8 +183,10 @@ class WebDriverPage extends PageDriver {
     async setViewport({ width, height }) {
         const [aroundWidth, aroundHeight] = await this.evaluate(() =>
             [outerWidth - innerWidth, outerHeight - innerHeight]);
-        await this.command('POST', '/window/rect',
-            { width: width + aroundWidth, height: height + aroundHeight });
+        const outer = { width: width + aroundWidth, height: height + aroundHeight };
+        await this.command('POST', '/window/rect', { ...outer,
+            x: Math.floor((SCREEN.width - outer.width) / 2),
+            y: Math.floor((SCREEN.height - outer.height) / 2) });
         // The window manager may settle the size a moment after the command returns, the more so
         // on a busy machine.
         let size;

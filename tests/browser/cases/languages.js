@@ -185,7 +185,8 @@ describe('languages', () => {
     const siteLanguages = fs.readdirSync(path.join(SITE, 'lang'))
         .filter((file) => file.endsWith('.js')).map((file) => file.slice(0, -3));
     // The smallest phone the page is held to, with a finger where the engine has one.
-    const PHONE = { width: 360, height: 640, deviceScaleFactor: 1, touch: session.can('touchScreen') };
+    const PHONE = { width: 360, height: 640, deviceScaleFactor: 1,
+        touch: session.can('touchScreen') };
     for (const tag of ['en', ...siteLanguages]) {
         it(`shows the panel in ${tag}, every caption in its place, on a desktop and a phone`,
             async () => {

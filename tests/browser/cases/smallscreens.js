@@ -189,7 +189,7 @@ function assertAllOnScreen(seen, when) {
     const [width, height] = seen.viewport;
     for (const [id, b] of Object.entries(seen.boxes)) {
         assert.ok(b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height,
-            `${id} at ${JSON.stringify(b)} is not wholly on the ${width} x ${height} screen ${when}`);
+            `${id} at ${JSON.stringify(b)} is off the ${width} x ${height} screen ${when}`);
     }
 }
 
