@@ -218,6 +218,14 @@ describe('the picture alone', () => {
             panelInert: document.getElementById('PanelPart').inert,
             covers: [r.left, r.top, r.width, r.height].join(' ') ===
                 [0, 0, innerWidth, innerHeight].join(' '),
+            // The picture and its bar in the middle of the screen, give or take the nudge that
+            // puts the picture on whole device pixels.
+            centred: (() => {
+                const picture = document.getElementById('Image').getBoundingClientRect();
+                const bar = document.getElementById('PictureBar').getBoundingClientRect();
+                return Math.abs(picture.left + picture.width / 2 - innerWidth / 2) <= 1 &&
+                    Math.abs((picture.top + bar.bottom) / 2 - innerHeight / 2) <= 1;
+            })(),
             focused: document.activeElement && document.activeElement.id,
         };
     });
@@ -256,13 +264,15 @@ describe('the picture alone', () => {
                 await page.clickId('Button1');
                 await page.clickId('Start_Button');
                 await go(enter);
-                const alone = await waitFor(async () => {
+                await waitFor(async () => {
                     const seen = await seenAlone();
-                    return seen.fullScreen && seen.alone ? seen : null;
+                    return seen.fullScreen && seen.alone;
                 }, 'the full screen');
-                assert.deepEqual(alone, { fullScreen: true, alone: true, pressed: 'true',
-                    panelInert: true, covers: true, focused: 'Image' });
+                // The browser may size its window a moment after it said it was full screen.
                 await settled(page);
+                assert.deepEqual(await seenAlone(), { fullScreen: true, alone: true,
+                    pressed: 'true', panelInert: true, covers: true, centred: true,
+                    focused: 'Image' });
                 assertLargestWholeScale(await page.evaluate(pictureRoom));
                 await workAlone();
 
@@ -290,9 +300,9 @@ describe('the picture alone', () => {
         await page.clickId('Button1');
         await page.clickId('Start_Button');
         await go('F11');
-        assert.deepEqual(await seenAlone(), { fullScreen: false, alone: true, pressed: 'true',
-            panelInert: true, covers: true, focused: 'Image' });
         await settled(page);
+        assert.deepEqual(await seenAlone(), { fullScreen: false, alone: true, pressed: 'true',
+            panelInert: true, covers: true, centred: true, focused: 'Image' });
         assertLargestWholeScale(await page.evaluate(pictureRoom));
         await workAlone();
         await go('Escape');
