@@ -96,10 +96,21 @@
     // its own size, and the room to the panel; alone on the screen it takes all there is.
     const LARGE_SCREEN = 1100;
 
+    // The most the nudge below may take: less than the step between the CSS pixels that are
+    // whole device pixels too (4 at 1.25); none where every CSS pixel is.
+    function nudgeRoom() {
+        const ratio = window.devicePixelRatio || 1;
+        for (let step = 1; step <= NUDGE_LIMIT; ++step) {
+            if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step - 1;
+        }
+        return 0;
+    }
+
     let shown = '';
     function fit() {
         if (view.hidden) return;
-        const { side, own } = room();
+        const { side: whole, own } = room();
+        const side = whole - nudgeRoom();
         const large = window.innerWidth >= LARGE_SCREEN || view.classList.contains('alone');
         const size = `${shownSize(large ? side : Math.min(side, SIZE), own)}px`;
         if (size !== shown) {
