@@ -118,6 +118,10 @@
             root.style.setProperty('--picture-shown', size);
         }
         alignToDevicePixels();
+        // Beside the panel the picture stays on the screen while the page scrolls to the
+        // panel's lower rows (style.css).
+        view.parentElement.classList.toggle('besidepanel',
+            Math.abs(view.offsetTop - panelPart.offsetTop) < 1);
     }
 
     // Where a CSS pixel is no whole number of device pixels, the picture's corner may fall

@@ -231,6 +231,19 @@ describe('phones and tablets', () => {
             assert.deepEqual(actionsWithoutTicks(await page.actions()).slice(0, 2),
                 ['setting', 'start z']);
             assertAllOnScreen(await page.evaluate(onScreen), 'after Setting and Start');
+
+            // Scrolled to the panel's last row: the picture stays where the panel is beside it.
+            const scrolled = await page.evaluate(() => {
+                const beside = document.getElementById('ViewPart').getBoundingClientRect().top ===
+                    document.getElementById('PanelPart').getBoundingClientRect().top;
+                document.getElementById('Exit_Button').scrollIntoView({ block: 'end' });
+                const r = document.getElementById('Image').getBoundingClientRect();
+                return { beside, scrollY, top: r.top, bottom: r.bottom };
+            });
+            if (scrolled.beside) {
+                assert.ok(scrolled.top >= 0 && scrolled.bottom <= device.height,
+                    `scrolled by ${scrolled.scrollY}, the picture is at ${scrolled.top}`);
+            }
         });
     }
 });
