@@ -13,11 +13,12 @@ const {
 } = require('../harness');
 const session = require('../session');
 
-// What a finger can press: the buttons, the fields, the radio buttons with their captions, and
-// the speed bar.
+// What a finger can press: the buttons (the picture's full-screen one too), the fields, the radio
+// buttons with their captions, and the speed bar.
 const TARGETS = ['Start_Button', 'Button1', 'Exit_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1',
     'EditB2', 'EditB3', 'EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'RadioRotX',
-    'LabelRotX', 'RadioRotY', 'LabelRotY', 'RadioRotZ', 'LabelRotZ', 'TrackBar1', 'CopyLink'];
+    'LabelRotX', 'RadioRotY', 'LabelRotY', 'RadioRotZ', 'LabelRotZ', 'TrackBar1', 'CopyLink',
+    'FullScreen'];
 
 const SCREENS = [
     { name: 'a small phone', width: 360, height: 640, deviceScaleFactor: 3 },
