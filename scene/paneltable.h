@@ -306,3 +306,60 @@ constexpr int TabPosition(const TPanelControl& control) {
 }
 
 } // namespace scene
+
+namespace scene {
+
+// The panel in rows, where its places do not fit the width or a finger is the pointer (a phone,
+// a tablet): five columns (a caption, three fields, the speed bar's), and in each row the control
+// of each column; a control in neighbouring cells spans them, nullptr is an empty cell. Setting
+// and Start come first, next to the picture, then the axis; Exit last, far from them, so that a
+// finger that slips does not end the program. The same controls in the same document order,
+// which stays the tab order.
+inline constexpr std::size_t kPanelRowColumns = 5;
+inline constexpr std::array<std::array<const char*, kPanelRowColumns>, 14> kPanelRows = {{
+    {"Button1", "Button1", "Start_Button", "Start_Button", "StaticText23"},
+    {"RadioRotX", "RadioRotX", "RadioRotX", "RadioRotX", "StaticText24"},
+    {"RadioRotY", "RadioRotY", "RadioRotY", "RadioRotY", "TrackBar1"},
+    {"RadioRotZ", "RadioRotZ", "RadioRotZ", "RadioRotZ", "TrackBar1"},
+    {"StaticText4", "StaticText4", "StaticText4", "StaticText4", "TrackBar1"},
+    {"StaticText1", "EditA1", "EditA2", "EditA3", "TrackBar1"},
+    {"StaticText3", "EditB1", "EditB2", "EditB3", "StaticText25"},
+    {"StaticText14", "StaticText14", "StaticText14", "StaticText14", nullptr},
+    {"StaticText15", "EditX1", "EditX2", nullptr, nullptr},
+    {"StaticText16", "EditY1", "EditY2", nullptr, nullptr},
+    {"StaticText10", "StaticText10", "StaticText10", "StaticText10", nullptr},
+    {"StaticText11", "StaticText11", "StaticText11", "EditAlfa", nullptr},
+    {"StaticText12", "StaticText12", "StaticText12", "EditBeta", nullptr},
+    {nullptr, nullptr, nullptr, "Exit_Button", "Exit_Button"},
+}};
+
+// Whether the rows hold every control of the table, each in one rectangle of cells, and nothing
+// else: a grid takes no other shape.
+consteval bool PanelRowsAreSound() {
+    for (const TPanelControl& control : kPanelControls) {
+        const std::string_view name = control.name;
+        std::size_t top = kPanelRows.size(), bottom = 0, left = kPanelRowColumns, right = 0;
+        std::size_t cells = 0;
+        for (std::size_t row = 0; row < kPanelRows.size(); ++row) {
+            for (std::size_t column = 0; column < kPanelRowColumns; ++column) {
+                const char* cell = kPanelRows[row][column];
+                if (cell == nullptr || name != cell) continue;
+                ++cells;
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+        }
+        if (cells == 0 || cells != (bottom - top + 1) * (right - left + 1)) return false;
+    }
+    for (const auto& row : kPanelRows) {
+        for (const char* cell : row) {
+            if (cell != nullptr) PanelControl(cell); // a name not in the table does not compile
+        }
+    }
+    return true;
+}
+static_assert(PanelRowsAreSound());
+
+} // namespace scene

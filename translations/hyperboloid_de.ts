@@ -511,6 +511,14 @@ zum Beispiel:</translation>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Legt eine Adresse in die Zwischenablage, die die Seite mit den jetzigen Feldern des Bedienfelds öffnet</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Zeigt das Bild allein auf dem ganzen Bildschirm, wie F11; Escape, F11 oder diese Schaltfläche führen zurück</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

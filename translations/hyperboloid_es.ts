@@ -511,6 +511,14 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copia al portapapeles una dirección que abre la página con los campos del panel tal como están ahora</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Muestra la imagen sola en toda la pantalla, como F11; Escape, F11 o este botón vuelven atrás</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

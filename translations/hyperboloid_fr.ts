@@ -511,6 +511,14 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copie dans le presse-papiers une adresse qui ouvre la page avec les champs du panneau tels qu&apos;ils sont</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Affiche l&apos;image seule sur tout l&apos;écran, comme F11 ; Échap, F11 ou ce bouton reviennent en arrière</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -510,6 +510,14 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copia negli appunti un indirizzo che apre la pagina con i campi del pannello come sono ora</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Mostra l&apos;immagine da sola su tutto lo schermo, come F11; Esc, F11 o questo pulsante tornano indietro</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -510,6 +510,14 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Kopiuje do schowka adres, który otwiera stronę z polami panelu w obecnym stanie</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Pokazuje sam obraz na całym ekranie, jak F11; Escape, F11 lub ten przycisk przywracają widok</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -511,6 +511,14 @@ exemplo:</translation>
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Copia para a área de transferência um endereço que abre a página com os campos do painel como estão agora</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Mostra a imagem sozinha na tela inteira, como F11; Esc, F11 ou este botão voltam</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -511,6 +511,14 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Копирует в буфер обмена адрес, открывающий страницу с текущими значениями полей панели</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Показывает только изображение на весь экран, как F11; Escape, F11 или эта кнопка возвращают обратно</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -511,6 +511,14 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>Копіює до буфера обміну адресу, що відкриває сторінку з поточними значеннями полів панелі</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>Показує лише зображення на весь екран, як F11; Escape, F11 або ця кнопка повертають назад</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -510,6 +510,14 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Puts an address that opens the page with the panel&apos;s fields as they are now on the clipboard</source>
         <translation>将一个地址复制到剪贴板，用它打开页面时面板各字段与现在相同</translation>
     </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
+        <translation>像 F11 一样，在整个屏幕上单独显示图像；按 Esc、F11 或此按钮返回</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

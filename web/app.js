@@ -14,6 +14,19 @@
     // Opened from the disk rather than from a web address.
     const fromDisk = location.protocol === 'file:';
 
+    // The fields ask a phone for its decimal keypad (inputmode, written with the panel), which on
+    // an iPhone has no minus sign: there the letter keyboard, whose digits page has all three, is
+    // the better one. An iPhone asking for the desktop site says it is a Mac with a touch screen,
+    // as an iPad does, but its screen is a phone's.
+    const iPhone = /\b(iPhone|iPod)\b/.test(navigator.userAgent) ||
+        (/\bMacintosh\b/.test(navigator.userAgent) && navigator.maxTouchPoints > 1 &&
+            Math.min(screen.width, screen.height) < 600);
+    if (iPhone) {
+        for (const field of document.querySelectorAll('#Control_Panel input[inputmode]')) {
+            field.inputMode = 'text';
+        }
+    }
+
     const canvas = byId('Image');
     // The picture's width and height in pixels: scene::kPictureSize, which the page's build wrote
     // into the canvas.
@@ -493,7 +506,8 @@
         schedule();
         byId('Loading').hidden = true;
         document.body.dataset.ready = 'true';
-        byId('Start_Button').focus();
+        // Where a small screen shows it only once scrolled to, the page still opens unscrolled.
+        byId('Start_Button').focus({ preventScroll: true });
         keepForOffline();
     }
 

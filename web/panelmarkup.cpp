@@ -4,6 +4,7 @@
 #include "scene.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -41,7 +42,13 @@ std::string Markup(const scene::TPanelControl& control) {
         return "<button type=\"button\"" + id + Accessible(control, control.text) + '>' +
                EscapeHtml(control.text) + "</button>";
     case scene::TControlKind::Edit: {
-        std::string edit = "<input type=\"text\"" + id + Attribute("value", control.text);
+        // A text field, not a number field: it keeps any text typed ("1,5", "abc"), as the
+        // desktop's does, and the program reads it. The hint asks a phone for its keypad of digits
+        // and the decimal point, which on Android (Gboard) carries the minus sign as well. No value
+        // of the attribute brings digits, minus and point on every phone: "numeric" asks for
+        // digits alone, and an iPhone's decimal pad has no minus (app.js drops the hint there).
+        std::string edit = "<input type=\"text\"" + id + Attribute("value", control.text) +
+                           Attribute("inputmode", "decimal");
         if (control.maxLength > 0)
             edit += Attribute("maxlength", std::to_string(control.maxLength));
         edit += Accessible(control, "");
@@ -72,6 +79,21 @@ std::string Markup(const scene::TPanelControl& control) {
 
 std::string Pixels(int value) {
     return std::to_string(value) + "px";
+}
+
+// The rows as grid-template-areas reads them: a string a row, each cell a control's name or "."
+// for an empty one.
+std::string PanelRowAreas() {
+    std::string areas;
+    for (const auto& row : scene::kPanelRows) {
+        areas += areas.empty() ? "\"" : " \"";
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0) areas += ' ';
+            areas += row[column] != nullptr ? row[column] : ".";
+        }
+        areas += '"';
+    }
+    return areas;
 }
 
 } // namespace
@@ -118,12 +140,13 @@ std::string PanelStyle() {
         "/* Written from the panel table at build time. */\n:root { --panel-width: " +
         Pixels(scene::kPanelClientWidth) +
         "; --panel-height: " + Pixels(scene::kPanelClientHeight) +
-        "; --picture-size: " + Pixels(scene::kPictureSize) + "; }\n";
+        "; --picture-size: " + Pixels(scene::kPictureSize) +
+        ";\n  --panel-rows: " + PanelRowAreas() + "; }\n";
     for (const scene::TPanelControl& control : scene::kPanelControls) {
         const scene::TPanelPlace& place = control.place;
         style += '#' + PlaceId(control.name) + " { --x: " + Pixels(place.left) +
                  "; --y: " + Pixels(place.top) + "; --w: " + Pixels(place.width) +
-                 "; --h: " + Pixels(place.height) + "; }\n";
+                 "; --h: " + Pixels(place.height) + "; --area: " + control.name + "; }\n";
     }
     return style;
 }

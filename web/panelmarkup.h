@@ -21,7 +21,8 @@ std::string PanelMarkup();
 
 // Each control's place and size as custom properties (--x, --y, --w, --h), which the desktop
 // layout of style.css reads, and the panel's and the picture's sizes (--panel-width,
-// --panel-height, --picture-size).
+// --panel-height, --picture-size); for the layout in rows, the rows (--panel-rows, as
+// grid-template-areas) and each control's area in them (--area, its name).
 std::string PanelStyle();
 
 // The page's template with its markers filled: @PANEL_TITLE@, @PANEL_DESCRIPTION@,

@@ -35,6 +35,9 @@ const PAGE_TEXTS = [
     ['EdgeLabel', 'text', QT_TRANSLATE_NOOP('Picture', 'Lines up to the edge')],
     ['CopyLink', 'aria-description', QT_TRANSLATE_NOOP('Page',
         "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
+    ['FullScreen', 'text', QT_TRANSLATE_NOOP('Page', 'Full screen')],
+    ['FullScreen', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        'Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back')],
 ];
 
 // A language as Intl reads it: a tag, or a locale name as the desktop and its catalogues write

@@ -50,7 +50,7 @@ describe(engine, () => {
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
         'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links',
-        'lookaround', 'edgelines', 'resetview']) {
+        'lookaround', 'edgelines', 'resetview', 'largescreens']) {
         require(`./cases/${name}`);
     }
 });

@@ -12,13 +12,16 @@ const { crop, readPng } = require('./png');
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const DESKTOP = { width: 1000, height: 700 };
+// Room for a projector's viewport. Without a window manager the keyboard's focus follows the X
+// pointer, which stays in the screen's middle: every window is centred on it.
+const SCREEN = { width: 3840, height: 2400 };
 
 // WebDriver's codes of the keys the tests press.
 const KEYS = {
     Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009',
     Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
     ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-    Delete: '\uE017',
+    Delete: '\uE017', F11: '\uE03B',
 };
 
 function freePort() {
@@ -34,8 +37,9 @@ function freePort() {
 // Xvfb on the first free display, which it reports itself (-displayfd).
 function startXvfb() {
     return new Promise((resolve, reject) => {
-        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24',
-            '-nolisten', 'tcp', '-noreset'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0',
+            `${SCREEN.width}x${SCREEN.height}x24`, '-nolisten', 'tcp', '-noreset'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
         let text = '';
         xvfb.stdio[3].on('data', (chunk) => {
             text += chunk;
@@ -173,9 +177,16 @@ class WebDriverPage extends PageDriver {
             { type: 'keyUp', value }]));
     }
 
-    // Without a toolbar the window is the viewport; the device pixel ratio stays 1.
+    // The window is the viewport and what the browser shows around it: nothing at first, a
+    // toolbar once the page has left the full screen (MiniBrowser shows one then); the device
+    // pixel ratio stays 1.
     async setViewport({ width, height }) {
-        await this.command('POST', '/window/rect', { width, height });
+        const [aroundWidth, aroundHeight] = await this.evaluate(() =>
+            [outerWidth - innerWidth, outerHeight - innerHeight]);
+        const outer = { width: width + aroundWidth, height: height + aroundHeight };
+        await this.command('POST', '/window/rect', { ...outer,
+            x: Math.floor((SCREEN.width - outer.width) / 2),
+            y: Math.floor((SCREEN.height - outer.height) / 2) });
         // The window manager may settle the size a moment after the command returns, the more so
         // on a busy machine.
         let size;

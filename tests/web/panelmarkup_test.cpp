@@ -2,10 +2,12 @@
 // the page's markers filled. That the written page agrees with the panel table, control by
 // control, the browser suite shows.
 #include "panelmarkup.h"
+#include "paneltable.h"
 #include "paneltablejson.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -67,6 +69,52 @@ TEST(PanelMarkup, GivesEachRadioButtonItsAxisLetter) {
     for (const char* radio : {"id=\"RadioRotX\" value=\"x\"", "id=\"RadioRotY\" value=\"y\"",
                               "id=\"RadioRotZ\" value=\"z\""}) {
         EXPECT_NE(markup.find(radio), std::string::npos) << radio;
+    }
+}
+
+// The line of the markup or the stylesheet that holds `key`.
+std::string LineWith(const std::string& text, const std::string& key) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(key) != std::string::npos) return line;
+    }
+    return {};
+}
+
+// A field keeps any text, as the desktop's does, and asks a phone for its keypad of digits.
+TEST(PanelMarkup, AsksForTheDecimalKeypadInEveryFieldThatStaysText) {
+    const std::string markup = web::PanelMarkup();
+    int fields = 0;
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        const std::string line = LineWith(markup, "id=\"" + std::string(control.name) + '"');
+        const bool isField = control.kind == scene::TControlKind::Edit;
+        fields += isField;
+        EXPECT_EQ(line.find(" inputmode=\"decimal\"") != std::string::npos, isField) << line;
+        if (isField) {
+            EXPECT_TRUE(line.starts_with("<input type=\"text\"")) << line;
+        }
+    }
+    EXPECT_EQ(fields, 12);
+}
+
+// The layout in rows, as the stylesheet hands it to the page's grid: the table's rows, a string
+// each, and every control in the area of its name.
+TEST(PanelMarkup, WritesThePanelRowsAndEachControlsArea) {
+    const std::string style = web::PanelStyle();
+    const std::string rows = LineWith(style, "--panel-rows:");
+    EXPECT_EQ(rows.find("--panel-rows: \"Button1 Button1 Start_Button Start_Button StaticText23\" "
+                        "\"RadioRotX RadioRotX RadioRotX RadioRotX StaticText24\" "),
+              2u)
+        << rows;
+    EXPECT_TRUE(rows.ends_with(" \"StaticText12 StaticText12 StaticText12 EditBeta .\" "
+                               "\". . . Exit_Button Exit_Button\"; }"))
+        << rows;
+    std::size_t quotes = 0;
+    for (const char c : rows) quotes += c == '"';
+    EXPECT_EQ(quotes, 2 * scene::kPanelRows.size());
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        const std::string rule = LineWith(style, '#' + web::PlaceId(control.name) + " {");
+        EXPECT_TRUE(rule.ends_with("; --area: " + std::string(control.name) + "; }")) << rule;
     }
 }
 

@@ -2,7 +2,7 @@
 // tests/support/languagechoices.json), by the address's `lang` (in its fragment or its query) or
 // else the browser's languages; its own texts, its panel's, the fault dialog's, and the decimal
 // comma's hint; every caption within its place; English where there is no catalogue, also one
-// that fails to load.
+// that fails to load. Every caption fits on a phone too.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -106,8 +106,13 @@ async function assertPanelIn(page, tag) {
 
 // Each caption measured in the page, in the face and size the page shows it: a button's within
 // its content box, a radio button's within its label, a label's up to its neighbour or the
-// panel's edge (the table's caption room) and not cut.
-function measureCaptions(rows) {
+// panel's edge (the table's caption room) and not cut. In the layout in rows (a phone) a label's
+// room is its cell, and every control stands inside the panel.
+function measureCaptions(rows, inRows = false) {
+    const panel = document.getElementById('Control_Panel');
+    const panelBox = panel.getBoundingClientRect();
+    const panelRight = panelBox.left + panel.clientLeft + panel.clientWidth -
+        parseFloat(getComputedStyle(panel).paddingRight);
     return rows.map(({ name, kind, captionRoom }) => {
         const control = document.getElementById(name);
         const holder = kind === 'radio' ? control.parentElement : control;
@@ -119,10 +124,12 @@ function measureCaptions(rows) {
         const style = getComputedStyle(holder);
         const inside = holder.clientWidth - parseFloat(style.paddingLeft) -
             parseFloat(style.paddingRight);
-        const fits = kind === 'button' ? caption.width <= inside
+        const labelRoom = inRows ? box.width : captionRoom;
+        const fits = (kind === 'button' ? caption.width <= inside
             : kind === 'radio' ? caption.right <= box.right
-                : caption.right <= box.left + captionRoom &&
-                    holder.scrollWidth <= holder.clientWidth;
+                : caption.right <= box.left + labelRoom &&
+                    holder.scrollWidth <= holder.clientWidth) &&
+            (!inRows || box.right <= panelRight + 0.5);
         return { name, caption: text.data, width: caption.width, fits };
     });
 }
@@ -177,15 +184,30 @@ describe('languages', () => {
     // English and every language the site has a catalogue for, also one added later.
     const siteLanguages = fs.readdirSync(path.join(SITE, 'lang'))
         .filter((file) => file.endsWith('.js')).map((file) => file.slice(0, -3));
+    // The smallest phone the page is held to, with a finger where the engine has one.
+    const PHONE = { width: 360, height: 640, deviceScaleFactor: 1,
+        touch: session.can('touchScreen') };
     for (const tag of ['en', ...siteLanguages]) {
-        it(`shows the panel in ${tag}, every caption in its place`, async () => {
-            const page = await session.openPage(withLang(session.url, tag === 'en' ? '' : tag));
-            await assertPanelIn(page, tag);
-            for (const measured of await page.evaluate(measureCaptions, CAPTIONED)) {
-                const { name, caption, width, fits } = measured;
-                assert.ok(fits, `${name} "${caption}" is ${width} wide`);
-            }
-        });
+        it(`shows the panel in ${tag}, every caption in its place, on a desktop and a phone`,
+            async () => {
+                const page = await session.openPage(withLang(session.url, tag === 'en' ? '' : tag));
+                await assertPanelIn(page, tag);
+                for (const measured of await page.evaluate(measureCaptions, CAPTIONED)) {
+                    const { name, caption, width, fits } = measured;
+                    assert.ok(fits, `${name} "${caption}" is ${width} wide`);
+                }
+                try {
+                    await page.setViewport(PHONE);
+                    assert.equal(await page.evaluate(() => getComputedStyle(
+                        document.getElementById('Control_Panel')).display), 'grid');
+                    for (const measured of await page.evaluate(measureCaptions, CAPTIONED, true)) {
+                        const { name, caption, width, fits } = measured;
+                        assert.ok(fits, `on a phone, ${name} "${caption}" is ${width} wide`);
+                    }
+                } finally {
+                    await page.resetViewport();
+                }
+            });
     }
 
     // A shared link carries the page's settings in the fragment, its language among them.

@@ -1,21 +1,24 @@
 // Phones held upright and a tablet: the panel and the whole picture fit the width with no
 // sideways scrolling and nothing overlapping, every control is a target of at least 24 x 24 CSS
 // pixels for a finger, and the picture, scaled to its room, still shows the canvas's own 500 x 500
-// pixels, each as a sharp block of device pixels.
+// pixels, each as a sharp block of device pixels. Phones and tablets either way up show the whole
+// picture, Setting and Start without scrolling, and the fields ask for a keypad of digits.
 'use strict';
 
 const assert = require('node:assert/strict');
-const { afterEach, describe, it } = require('node:test');
+const { after, afterEach, before, describe, it } = require('node:test');
 
-const { assertCanvasShows, replay } = require('../harness');
+const {
+    PANEL_TABLE, actionsWithoutTicks, assertCanvasShows, replay,
+} = require('../harness');
 const session = require('../session');
 
-// What a finger can press: the buttons, the fields, the radio buttons with their captions, and
-// the speed bar.
+// What a finger can press: the buttons (the picture's full-screen one too), the fields, the radio
+// buttons with their captions, and the speed bar.
 const TARGETS = ['Start_Button', 'Button1', 'Exit_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1',
     'EditB2', 'EditB3', 'EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'RadioRotX',
     'LabelRotX', 'RadioRotY', 'LabelRotY', 'RadioRotZ', 'LabelRotZ', 'TrackBar1', 'CopyLink',
-    'ResetView'];
+    'ResetView', 'FullScreen'];
 
 const SCREENS = [
     { name: 'a small phone', width: 360, height: 640, deviceScaleFactor: 3 },
@@ -149,4 +152,130 @@ describe('small screens', () => {
             assert.equal(blockErrors(shot, picture), 0, 'device pixels of no canvas pixel');
         });
     }
+});
+
+// Phones and tablets, upright and on their side, as a student opens the page and works with it:
+// the whole picture, Setting and Start on the screen together without scrolling, at load and
+// after Setting and Start; the picture as large as its room (the width, its own size, or the
+// height down to the bar under it). With a finger where the engine can emulate one; elsewhere
+// the same sizes with a mouse, where the narrow and the low ones take the rows as well.
+const DEVICES = [
+    { name: 'a small phone', width: 360, height: 640, deviceScaleFactor: 3 },
+    { name: 'a phone', width: 390, height: 844, deviceScaleFactor: 3 },
+    { name: 'a phone on its side', width: 844, height: 390, deviceScaleFactor: 3 },
+    { name: 'a tablet', width: 768, height: 1024, deviceScaleFactor: 2 },
+    { name: 'a tablet on its side', width: 1024, height: 768, deviceScaleFactor: 2 },
+];
+
+// What must be on the screen, the scroll, and the picture's room.
+function onScreen() {
+    const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    };
+    const canvas = document.getElementById('Image');
+    const body = getComputedStyle(document.body);
+    return {
+        scroll: [scrollX, scrollY],
+        viewport: [innerWidth, innerHeight],
+        boxes: { Image: box('Image'), Button1: box('Button1'), Start_Button: box('Start_Button') },
+        picture: canvas.clientWidth,
+        clientWidth: document.documentElement.clientWidth,
+        columnBottom: box('PictureBar').bottom + parseFloat(body.marginBottom),
+    };
+}
+
+function assertAllOnScreen(seen, when) {
+    assert.deepEqual(seen.scroll, [0, 0], `the page scrolled ${when}`);
+    const [width, height] = seen.viewport;
+    for (const [id, b] of Object.entries(seen.boxes)) {
+        assert.ok(b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height,
+            `${id} at ${JSON.stringify(b)} is off the ${width} x ${height} screen ${when}`);
+    }
+}
+
+describe('phones and tablets', () => {
+    let page;
+    // A phone's viewport follows the page's own viewport line: the page, not a blank one.
+    before(() => session.openPage());
+    afterEach(() => page.resetViewport());
+
+    for (const device of DEVICES) {
+        const touch = session.can('touchScreen');
+        const ratio = session.can('deviceScale') ? device.deviceScaleFactor : 1;
+        it(`shows the picture, Setting and Start together on ${device.name}, ` +
+            `${device.width} x ${device.height}${touch ? ', touch' : ''}`, async () => {
+            page = session.page;
+            await page.setViewport({ width: device.width, height: device.height,
+                deviceScaleFactor: ratio, touch });
+            await page.open(session.url);
+            const atLoad = await page.evaluate(onScreen);
+            assertAllOnScreen(atLoad, 'at load');
+            // As large as it may be: the width less the margins and its border, its own size, or
+            // the height, its title and the bar under it included.
+            const widthRoom = Math.min(500, atLoad.clientWidth - 18);
+            assert.ok(atLoad.picture === widthRoom ||
+                Math.abs(atLoad.columnBottom - device.height) < 1,
+            `a picture of ${atLoad.picture} leaves room on ${device.width} x ${device.height}`);
+
+            // A finger (or the mouse) on the buttons as they stand, without scrolling to them.
+            const press = async (id) => {
+                const b = (await page.evaluate(onScreen)).boxes[id];
+                const point = [{ x: (b.left + b.right) / 2, y: (b.top + b.bottom) / 2 }];
+                if (touch) await page.drag('touch', point);
+                else await page.click(point[0].x, point[0].y);
+            };
+            await page.recordActions();
+            await press('Button1');
+            await press('Start_Button');
+            await page.waitState((s) => s.stepsDone > 0, 'the run\'s first step');
+            assert.deepEqual(actionsWithoutTicks(await page.actions()).slice(0, 2),
+                ['setting', 'start z']);
+            assertAllOnScreen(await page.evaluate(onScreen), 'after Setting and Start');
+
+            // Scrolled to the panel's last row: the picture stays where the panel is beside it.
+            const scrolled = await page.evaluate(() => {
+                const beside = document.getElementById('ViewPart').getBoundingClientRect().top ===
+                    document.getElementById('PanelPart').getBoundingClientRect().top;
+                document.getElementById('Exit_Button').scrollIntoView({ block: 'end' });
+                const r = document.getElementById('Image').getBoundingClientRect();
+                return { beside, scrollY, top: r.top, bottom: r.bottom };
+            });
+            if (scrolled.beside) {
+                assert.ok(scrolled.top >= 0 && scrolled.bottom <= device.height,
+                    `scrolled by ${scrolled.scrollY}, the picture is at ${scrolled.top}`);
+            }
+        });
+    }
+});
+
+// A phone brings up its keypad of digits for every field; on an iPhone, whose decimal pad has no
+// minus sign, the letter keyboard with its page of digits, minus and point.
+describe('the keyboard a field asks for', () => {
+    const FIELDS = PANEL_TABLE.controls.filter((c) => c.kind === 'edit').map((c) => c.name);
+    const modes = (page) => page.evaluate((names) => names.map((name) =>
+        document.getElementById(name).inputMode), FIELDS);
+
+    it('is the decimal keypad in every field', async () => {
+        const page = await session.openPage();
+        assert.equal(FIELDS.length, 12);
+        assert.deepEqual(await modes(page), FIELDS.map(() => 'decimal'));
+    });
+
+    describe('on an iPhone', { skip: !session.can('devTools') }, () => {
+        const userAgent = (text) => session.page.devTools('Emulation.setUserAgentOverride',
+            { userAgent: text });
+        after(() => userAgent(''));
+
+        it('is the letter keyboard', async () => {
+            await userAgent('Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) ' +
+                'AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1');
+            const page = await session.openPage();
+            assert.deepEqual(await modes(page), FIELDS.map(() => 'text'));
+            // Whatever it holds, the field's text goes to the program as typed.
+            await page.typeInto('EditA1', '1,5');
+            await page.clickId('Button1');
+            await assertCanvasShows(page, 'type EditA1 "1,5"\nsetting\n');
+        });
+    });
 });
