@@ -1,5 +1,5 @@
-// Lines up to the edge on the page: the switch under the picture and the notice beside it, which
-// says how many lines the picture leaves out while the switch is off. The program keeps the switch
+// Lines up to the edge on the page: the switch under the picture and the notice over the
+// picture's bottom edge, which says how many lines the picture leaves out while the switch is off. The program keeps the switch
 // and the count (scene's TViewState::EdgeLines and Lines); app.js hands over the program and
 // calls follow() after each call into it, so that the switch and the notice show its state.
 'use strict';
@@ -17,6 +17,14 @@ class EdgeLines {
         };
         this.box = document.getElementById('EdgeSwitch');
         this.notice = document.getElementById('EdgeNotice');
+        this.canvas = document.getElementById('Image');
+        // The picture's size and place change with the window, full screen and the layout.
+        if (window.ResizeObserver) {
+            const observer = new ResizeObserver(() => this.place());
+            observer.observe(this.canvas);
+            observer.observe(this.canvas.parentElement);
+        }
+        window.addEventListener('resize', () => this.place());
         this.box.addEventListener('change', () => {
             this.program.set(this.box.checked ? 1 : 0);
             changed();
@@ -40,5 +48,17 @@ class EdgeLines {
         const text = on ? '' : EdgeLines.notice(this.program.leftOut(), this.program.lines());
         // Set only when it changes: a status is read out at each change.
         if (this.notice.textContent !== text) this.notice.textContent = text;
+        this.place();
+    }
+
+    // Along the inside of the picture's bottom edge, as wide as the picture.
+    place() {
+        if (this.notice.textContent === '') return;
+        const canvas = this.canvas;
+        const style = this.notice.style;
+        style.setProperty('--notice-left', `${canvas.offsetLeft + canvas.clientLeft}px`);
+        style.setProperty('--notice-width', `${canvas.clientWidth}px`);
+        style.setProperty('--notice-top', `${canvas.offsetTop + canvas.clientTop +
+            canvas.clientHeight - this.notice.offsetHeight}px`);
     }
 }

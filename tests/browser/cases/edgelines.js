@@ -53,8 +53,19 @@ describe('lines up to the edge', () => {
         assert.equal(said[2], '84');
         assert.ok(Number(said[1]) > 42, said[1]);
         await assertCanvasShows(page, await typedView(false));
-        // The notice moves nothing on the page.
+        // The notice moves nothing on the page: it stands inside the picture's bottom edge.
         assert.deepEqual(await page.box('PictureBar'), bar);
+        const placed = await page.evaluate(() => {
+            const canvas = document.getElementById('Image');
+            const picture = canvas.getBoundingClientRect();
+            const box = document.getElementById('EdgeNotice').getBoundingClientRect();
+            const left = picture.left + canvas.clientLeft;
+            const bottom = picture.top + canvas.clientTop + canvas.clientHeight;
+            return [box.left - left, box.width - canvas.clientWidth, box.bottom - bottom,
+                box.height > 0];
+        });
+        assert.deepEqual(placed.map((d) => (typeof d === 'number' ? Math.round(d) : d)),
+            [0, 0, 0, true]);
 
         await page.clickId('EdgeSwitch');
         assert.equal(await switchedOn(), true);
