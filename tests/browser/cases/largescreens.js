@@ -101,6 +101,7 @@ function assertSharpBlocks(shot, picture, factor) {
 // device pixels and the shot's edge may fall a device pixel off it: the shot takes a CSS pixel
 // more on each side, and the picture is found in it.
 async function assertSharpBlocksNear(page, content, picture, factor) {
+    await settled(page); // the drawn canvas on the screen
     const shot = await page.screenshot({ x: content.left - 1, y: content.top - 1,
         width: content.width + 2, height: content.height + 2 });
     const slack = [shot.width - 500 * factor, shot.height - 500 * factor];
@@ -132,6 +133,9 @@ describe('large screens', () => {
 
             await page.clickId('Button1');
             await assertCanvasShows(page, 'setting\n');
+            // The canvas drawn is not yet the screen shown: WebKit's shot may still hold the
+            // frame before it.
+            await settled(page);
             const { content } = seen;
             const shot = await page.screenshot({ x: content.left, y: content.top,
                 width: content.width, height: content.height });
