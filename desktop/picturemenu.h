@@ -1,8 +1,8 @@
 // The picture's menu: copying and saving the view's picture, copying the link of the panel's
 // view, and bringing back the control panel after it was closed. A right click on the picture opens
-// it, and so do the Menu key and Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S and F9
-// act in the view window without it. The copy, and a file in a lossless format, hold exactly the
-// surface's pixels.
+// it, and so do the Menu key and Shift+F10 while the picture has the focus; Ctrl+C, Ctrl+S, F9
+// and Ctrl+I (the surface window) act in the view window without it. The copy, and a file in a
+// lossless format, hold exactly the surface's pixels.
 #pragma once
 
 #include <QImage>
@@ -45,6 +45,7 @@ class TPictureMenu : public QObject {
     QAction* save_;
     QAction* copyLink_;
     QAction* showPanel_;
+    QAction* surface_;      // the surface window (surfacewindow.h)
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went
 };

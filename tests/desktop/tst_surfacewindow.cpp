@@ -1,0 +1,121 @@
+// The surface window: opened from the picture's menu and by Ctrl+I, it names what the fields'
+// segment sweeps about the checked axis, follows the fields and the axis as they change, says
+// the fault a field would cause, and its text can be selected and copied.
+#include "appfixture.h"
+#include "surfacekind.h"
+#include "surfacewindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QString kDefault = QString::fromUtf8("A hyperboloid of one sheet: AB is skew to the axis\n"
+                                           "Equation: x² + y² − 0.36 z² = 9\n"
+                                           "Standard form: x²/9 + y²/9 − z²/25 = 1\n"
+                                           "Gorge (the narrowest circle): radius 3 at z = 0\n"
+                                           "The gorge lies on the traced part.\n"
+                                           "Radius at A: 4.243, at B: 4.243\n"
+                                           "Traced: −5 ≤ z ≤ 5");
+
+QPlainTextEdit* ShownText() {
+    TSurfaceWindow* window = SurfaceWindow(Draw3D);
+    if (window == nullptr || !window->isVisible()) return nullptr;
+    return window->findChild<QPlainTextEdit*>(QStringLiteral("SurfaceText"));
+}
+
+} // namespace
+
+class TestSurfaceWindow : public TWindowsTest {
+    Q_OBJECT
+
+  private slots:
+    void opensFromTheMenuAndItsKey_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("menu") << true;
+        QTest::newRow("Ctrl+I") << false;
+    }
+    void opensFromTheMenuAndItsKey() {
+        QFETCH(bool, byMenu);
+        QVERIFY(SurfaceWindow(Draw3D) == nullptr); // made only when asked for
+        if (byMenu) {
+            QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
+                              Draw3D->Image->mapTo(Draw3D, QPoint(250, 250)));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            QAction* entry = menu->actions().constLast();
+            QCOMPARE(entry->text(), QStringLiteral("Surface..."));
+            entry->trigger();
+            menu->close();
+        } else {
+            QVERIFY(Activate(Draw3D));
+            QTest::keyClick(Draw3D, Qt::Key_I, Qt::ControlModifier);
+        }
+        QVERIFY(ShownText() != nullptr);
+        QCOMPARE(ShownText()->toPlainText(), kDefault);
+        QTRY_VERIFY(SurfaceWindow(Draw3D)->isActiveWindow());
+        QCOMPARE(SurfaceWindow(Draw3D)->windowTitle(), QStringLiteral("Surface"));
+        QCOMPARE(ShownText()->accessibleName(), QStringLiteral("The traced surface"));
+        // Asked again, the same window comes to the front.
+        TSurfaceWindow* first = SurfaceWindow(Draw3D);
+        first->close();
+        QVERIFY(!first->isVisible());
+        ShowSurfaceWindow(Draw3D, Control_Panel);
+        QCOMPARE(SurfaceWindow(Draw3D), first);
+        QVERIFY(first->isVisible());
+    }
+
+    // Every change of a field of A or B, or of the axis, shows at once; the other fields do not
+    // matter to the surface.
+    void followsTheFieldsAndTheAxis() {
+        ShowSurfaceWindow(Draw3D, Control_Panel);
+        QPlainTextEdit* text = ShownText();
+        QVERIFY(text != nullptr);
+        Type(Control_Panel->EditA1, QStringLiteral("0"));
+        Type(Control_Panel->EditA2, QStringLiteral("0"));
+        Type(Control_Panel->EditA3, QStringLiteral("2"));
+        Type(Control_Panel->EditB1, QStringLiteral("1"));
+        Type(Control_Panel->EditB2, QStringLiteral("0"));
+        Type(Control_Panel->EditB3, QStringLiteral("4"));
+        QVERIFY(text->toPlainText().startsWith(
+            QString::fromUtf8("A cone: the line AB meets the axis\n"
+                              "Equation: x² + y² − 0.25(z − 2)² = 0\n")));
+        QTest::mouseClick(Control_Panel->RadioRotX, Qt::LeftButton);
+        QVERIFY(Control_Panel->RadioRotX->isChecked());
+        QVERIFY(text->toPlainText().startsWith(
+            QString::fromUtf8("A cone: the line AB meets the axis\n"
+                              "Equation: y² + z² − 4(x + 1)² = 0\n")));
+        const QString before = text->toPlainText();
+        Type(Control_Panel->EditX2, QStringLiteral("12"));
+        QCOMPARE(text->toPlainText(), before);
+        // As Setting reads the fields: "1,5" is 1, "abc" 0, and 1e400 is the overflow it faults on.
+        Type(Control_Panel->EditB3, QStringLiteral("1e400"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("Floating point overflow."));
+        Type(Control_Panel->EditB3, QStringLiteral("2,5")); // B = (1, 0, 2): parallel to x
+        QVERIFY(text->toPlainText().startsWith(
+            QStringLiteral("A cylinder: AB is parallel to the axis\n")));
+    }
+
+    // The equation is text: selected with the keyboard and copied as such.
+    void itsTextIsCopied() {
+        ShowSurfaceWindow(Draw3D, Control_Panel);
+        QPlainTextEdit* text = ShownText();
+        QVERIFY(text != nullptr);
+        QVERIFY(Activate(SurfaceWindow(Draw3D)));
+        text->setFocus();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kDefault);
+        // Copying there is the text's, not the picture's.
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+    }
+};
+
+QTEST_MAIN(TestSurfaceWindow)
+#include "tst_surfacewindow.moc"
