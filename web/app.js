@@ -138,6 +138,7 @@
         speedBar.disable();
         byId('ViewPart').hidden = true;
         byId('LinkBar').hidden = true;
+        byId('SurfacePart').hidden = true;
         byId('Ended').hidden = false;
     }
 
@@ -157,6 +158,7 @@
         }
         byId('EditY2').value = call.field('EditY2');
         for (const radio of RADIOS) radio.checked = radio.value === axis;
+        showSurface();
         afterCall();
     }
 
@@ -228,6 +230,36 @@
                 tell(qsTranslate('Page', 'The browser refused the clipboard'));
             }
         });
+    }
+
+    // --- The surface ------------------------------------------------------------------------
+    // What a whole turn of the segment in the fields sweeps (scene/surfacekind.h), beside or
+    // under the picture while the Surface button has it open: it follows the six fields of A and
+    // B as they are typed and the checked axis, read as Setting reads them.
+    const SURFACE_FIELDS = ['EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3'];
+
+    // A line's text in the page's language with %1, %2, ... filled in.
+    function surfaceLine(line) {
+        return translation.translate(line.context, line.text).replace(/%([1-9])/g,
+            (whole, n) => (n <= line.args.length ? line.args[n - 1] : whole));
+    }
+
+    function showSurface() {
+        if (byId('SurfacePart').hidden) return;
+        const texts = SURFACE_FIELDS.map((name) => byId(name).value);
+        const lines = JSON.parse(call.surface(...texts, checkedAxis()));
+        byId('SurfaceText').replaceChildren(...lines.map((line) => {
+            const paragraph = document.createElement('p');
+            paragraph.textContent = surfaceLine(line);
+            return paragraph;
+        }));
+    }
+
+    function toggleSurface() {
+        const part = byId('SurfacePart');
+        part.hidden = !part.hidden;
+        byId('SurfaceButton').setAttribute('aria-expanded', String(!part.hidden));
+        showSurface();
     }
 
     let audio = null;
@@ -450,6 +482,7 @@
             viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
             link: module.cwrap('hb_link', 'string', ['string']),
             viewFields: module.cwrap('hb_view_fields', 'string', []),
+            surface: module.cwrap('hb_surface', 'string', Array(7).fill('string')),
         };
         viewFields = call.viewFields().split(' ');
         call.init();
@@ -472,6 +505,9 @@
         canvas.addEventListener('wheel', wheel, { passive: false });
         canvas.addEventListener('keydown', pictureKey);
         byId('CopyLink').addEventListener('click', copyLink);
+        byId('SurfaceButton').addEventListener('click', toggleSurface);
+        for (const name of SURFACE_FIELDS) byId(name).addEventListener('input', showSurface);
+        for (const radio of RADIOS) radio.addEventListener('change', showSurface);
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 

@@ -29,6 +29,12 @@ const PAGE_TEXTS = [
     ['CopyLink', 'text', QT_TRANSLATE_NOOP('Page', 'Copy link')],
     ['CopyLink', 'aria-description', QT_TRANSLATE_NOOP('Page',
         "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
+    ['SurfaceButton', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
+    ['SurfaceButton', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        'Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge')],
+    ['SurfaceTitle', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
+    ['SurfacePart', 'aria-description', QT_TRANSLATE_NOOP('SurfaceWindow',
+        'What a whole turn of the segment AB about the chosen axis sweeps')],
 ];
 
 // The catalogue that serves the first of `wanted` (language tags, most wanted first) it can, as

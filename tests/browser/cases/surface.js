@@ -1,0 +1,90 @@
+// The Surface button beside Copy link opens and closes what a whole turn of the segment sweeps,
+// under or beside the picture: the program's own description (the desktop's Surface window
+// says the same), as text that follows the fields of A and B and the checked axis, in the
+// page's language.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { describe, it } = require('node:test');
+
+const { waitFor } = require('../pagedriver');
+const session = require('../session');
+
+const DEFAULT = [
+    'A hyperboloid of one sheet: AB is skew to the axis',
+    'Equation: x² + y² − 0.36 z² = 9',
+    'Standard form: x²/9 + y²/9 − z²/25 = 1',
+    'Gorge (the narrowest circle): radius 3 at z = 0',
+    'The gorge lies on the traced part.',
+    'Radius at A: 4.243, at B: 4.243',
+    'Traced: −5 ≤ z ≤ 5',
+];
+
+function shown(page) {
+    return page.evaluate(() => {
+        const part = document.getElementById('SurfacePart');
+        return {
+            open: !part.hidden && part.getClientRects().length > 0,
+            expanded: document.getElementById('SurfaceButton').getAttribute('aria-expanded'),
+            lines: [...document.querySelectorAll('#SurfaceText p')].map((p) => p.textContent),
+        };
+    });
+}
+
+// Waits until the first line shown is `first`.
+function waitFirstLine(page, first) {
+    return waitFor(async () => {
+        const now = await shown(page);
+        return now.lines[0] === first ? now : null;
+    }, `the surface to read "${first}"`);
+}
+
+describe('surface', () => {
+    it('opens and closes beside Copy link and names the default segment\'s surface',
+        async () => {
+            const page = await session.openPage();
+            assert.deepEqual(await shown(page), { open: false, expanded: 'false', lines: [] });
+            await page.clickId('SurfaceButton');
+            assert.deepEqual(await shown(page), { open: true, expanded: 'true', lines: DEFAULT });
+            await page.clickId('SurfaceButton');
+            const closed = await shown(page);
+            assert.equal(closed.open, false);
+            assert.equal(closed.expanded, 'false');
+        });
+
+    it('follows the fields as they are typed and the axis, read as Setting reads them',
+        async () => {
+            const page = await session.openPage();
+            await page.clickId('SurfaceButton');
+            for (const [name, text] of [['EditA1', '0'], ['EditA2', '0'], ['EditA3', '2'],
+                ['EditB1', '1'], ['EditB2', '0'], ['EditB3', '4']]) {
+                await page.typeInto(name, text);
+            }
+            const cone = await waitFirstLine(page, 'A cone: the line AB meets the axis');
+            assert.equal(cone.lines[1], 'Equation: x² + y² − 0.25(z − 2)² = 0');
+            await page.clickId('LabelRotX');
+            const aboutX = await waitFirstLine(page, 'A cone: the line AB meets the axis');
+            await waitFor(async () => (await shown(page)).lines[1] ===
+                'Equation: y² + z² − 4(x + 1)² = 0', 'the equation about x');
+            assert.equal(aboutX.open, true);
+            await page.typeInto('EditB3', '1e400');
+            await waitFirstLine(page, 'Floating point overflow.');
+            await page.typeInto('EditB3', '2,5'); // read as 2: B = (1, 0, 2), parallel to x
+            await waitFirstLine(page, 'A cylinder: AB is parallel to the axis');
+            // Nothing of this pressed Setting: the picture is still the white start.
+            assert.equal((await page.state()).faults, 0);
+        });
+
+    it('speaks the page\'s language and keeps the equations as they are', async () => {
+        const page = await session.openPage(`${session.url}#lang=de`);
+        await page.clickId('SurfaceButton');
+        const german = await shown(page);
+        const button = await page.evaluate(() =>
+            document.getElementById('SurfaceButton').textContent);
+        assert.notEqual(button, 'Surface');
+        assert.equal(german.lines.length, DEFAULT.length);
+        assert.notEqual(german.lines[0], DEFAULT[0]);
+        assert.ok(german.lines[1].endsWith(': x² + y² − 0.36 z² = 9'), german.lines[1]);
+        assert.ok(german.lines[2].endsWith(': x²/9 + y²/9 − z²/25 = 1'), german.lines[2]);
+    });
+});
