@@ -1,7 +1,8 @@
 #include "surfacefigures.h"
 
+#include "sinecosine.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace scene {
 
@@ -73,7 +74,7 @@ std::vector<TVector4> GorgeCircle(const TSurfaceMeasures& surface, int count) {
 }
 
 TAxis FaceOnAxis(TAxis axis, const TViewOrientation& view) {
-    const auto length = [](const TScreenPoint& p) { return std::hypot(p.h, p.v); };
+    const auto length = [](const TScreenPoint& p) { return p.h * p.h + p.v * p.v; }; // squared
     const TScreenPoint* images[] = {&view.ProjX, &view.ProjY, &view.ProjZ};
     const auto [first, second] = AcrossIndices(axis);
     // The plane of the axis and `first` has `second` for its normal, and the other way round.

@@ -1,9 +1,10 @@
 // Exact rationals from doubles and their text to four significant digits.
 #include "exactrational.h"
 
+#include "bits.h"
+
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -97,10 +98,10 @@ TEST(TRational, DoublesGoThereAndBackUnchanged) {
     std::mt19937_64 random(20261216);
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int k = 0; k < 2000; ++k) {
-        const double value = std::bit_cast<double>(bits(random));
+        const double value = testing_support::DoubleFromBits(bits(random));
         if (!std::isfinite(value)) continue;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(TRational::FromDouble(value).ToDouble()),
-                  std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value))
+        EXPECT_EQ(testing_support::DoubleBits(TRational::FromDouble(value).ToDouble()),
+                  testing_support::DoubleBits(value == 0 ? 0.0 : value))
             << value;
     }
     EXPECT_EQ((Ratio(1, 3)).ToDouble(), 1.0 / 3.0);
