@@ -31,7 +31,8 @@ TVector4 FromAxial(TAxis axis, double h, double u, double v) {
 
 std::pair<TVector4, TVector4> SecondFamilySegment(const TVector4& a, const TVector4& b,
                                                   TAxis axis) {
-    const auto [i, j] = AcrossIndices(axis);
+    // Plain names rather than a structured binding, which older compilers' lambdas cannot capture.
+    const int i = AcrossIndices(axis).first, j = AcrossIndices(axis).second;
     const double au = a[i], av = a[j], bu = b[i], bv = b[j];
     const double du = bu - au, dv = bv - av;
     const double across = du * du + dv * dv;
@@ -66,9 +67,10 @@ std::vector<TVector4> GorgeCircle(const TSurfaceMeasures& surface, int count) {
         return points;
     }
     for (int k = 0; k <= count; ++k) {
-        const double angle = 2 * std::numbers::pi * (k % count) / count;
-        points.push_back(FromAxial(surface.axis, surface.h0, surface.gorgeRadius * std::cos(angle),
-                                   surface.gorgeRadius * std::sin(angle)));
+        // The core's own sine and cosine, so that both editions draw the same pixels.
+        const double angle = 2 * 3.141592653589793 * (k % count) / count;
+        points.push_back(FromAxial(surface.axis, surface.h0, surface.gorgeRadius * fp::Cos(angle),
+                                   surface.gorgeRadius * fp::Sin(angle)));
     }
     return points;
 }
@@ -85,9 +87,7 @@ TAxis FaceOnAxis(TAxis axis, const TViewOrientation& view) {
 std::vector<std::vector<TVector4>> Meridian(const TSurfaceMeasures& surface, TAxis across,
                                             int count) {
     std::vector<std::vector<TVector4>> branches;
-    const auto [first, second] = AcrossIndices(surface.axis);
-    const bool onFirst = static_cast<int>(across) == first;
-    (void)second;
+    const bool onFirst = static_cast<int>(across) == AcrossIndices(surface.axis).first;
     const auto point = [&](double h, double r) {
         return onFirst ? FromAxial(surface.axis, h, r, 0) : FromAxial(surface.axis, h, 0, r);
     };
