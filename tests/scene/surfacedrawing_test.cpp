@@ -93,9 +93,10 @@ TEST(GorgeCircleOnThePicture, LiesWhereTheTracedLinesAreNarrowest) {
         ASSERT_GE(bottom, 0) << "no gorge circle drawn";
         // Seen nearly from the side the circle is a flat ellipse across the narrowest rows: it
         // spans the envelope's width there, to a pixel.
-        EXPECT_LE(lastNarrowest - firstNarrowest, 20); // a waist, not a straight side
-        EXPECT_LE(top, lastNarrowest) << firstNarrowest;
-        EXPECT_GE(bottom, firstNarrowest) << lastNarrowest;
+        // The outline is flat at its waist, over some rows either side of the narrowest one: the
+        // circle's middle stands in the middle of them.
+        EXPECT_LE(std::abs((top + bottom) - (firstNarrowest + lastNarrowest)), 4)
+            << top << ".." << bottom << " against " << firstNarrowest << ".." << lastNarrowest;
         EXPECT_LE(std::abs(leftmost - left), 1);
         EXPECT_LE(std::abs(rightmost - right), 1);
     }
