@@ -4,6 +4,8 @@
 #include "appfixture.h"
 #include "surfacekind.h"
 #include "surfacewindow.h"
+#include "translations.h"
+#include "uselanguage.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -99,6 +101,52 @@ class TestSurfaceWindow : public TWindowsTest {
         Type(Control_Panel->EditB3, QStringLiteral("2,5")); // B = (1, 0, 2): parallel to x
         QVERIFY(text->toPlainText().startsWith(
             QStringLiteral("A cylinder: AB is parallel to the axis\n")));
+    }
+
+    // Every language of the program names the surface in its own words; the equations stay.
+    void speaksEveryLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("equation");
+        const auto row = [](const char* language, const char* title, const char* first,
+                            const char* equation) {
+            QTest::newRow(language) << QString::fromUtf8(language) << QString::fromUtf8(title)
+                                    << QString::fromUtf8(first) << QString::fromUtf8(equation);
+        };
+        row("en", "Surface", "A hyperboloid of one sheet: AB is skew to the axis", "Equation: ");
+        row("de", "Fläche", "Ein einschaliges Hyperboloid: AB ist windschief zur Achse",
+            "Gleichung: ");
+        row("es", "Superficie", "Un hiperboloide de una hoja: AB se cruza con el eje sin cortarlo",
+            "Ecuación: ");
+        row("fr", "Surface", "Un hyperboloïde à une nappe : AB et l'axe ne sont pas coplanaires",
+            "Équation : ");
+        row("it", "Superficie", "Un iperboloide a una falda: AB è sghembo rispetto all'asse",
+            "Equazione: ");
+        row("pl", "Powierzchnia", "Hiperboloida jednopowłokowa: AB i oś są skośne", "Równanie: ");
+        row("pt_BR", "Superfície", "Um hiperboloide de uma folha: AB e o eixo são reversos",
+            "Equação: ");
+        row("ru", "Поверхность", "Однополостный гиперболоид: AB и ось скрещиваются", "Уравнение: ");
+        row("uk", "Поверхня", "Однопорожнинний гіперболоїд: AB і вісь мимобіжні", "Рівняння: ");
+        row("zh_CN", "曲面", "单叶双曲面：AB 与轴异面", "方程：");
+    }
+    void speaksEveryLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, equation);
+        UseLanguage(language);
+        ShowSurfaceWindow(Draw3D, Control_Panel);
+        QPlainTextEdit* text = ShownText();
+        QVERIFY(text != nullptr);
+        const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+        // Back to English for the tests after this one, whatever this one found.
+        TTranslations::Load(QString(), kCatalogues);
+        TTranslations::Install();
+        QCOMPARE(SurfaceWindow(Draw3D)->windowTitle(), title);
+        QCOMPARE(lines.value(0), firstLine);
+        QCOMPARE(lines.value(1), equation + QString::fromUtf8("x² + y² − 0.36 z² = 9"));
+        QCOMPARE(lines.size(), 7);
     }
 
     // The equation is text: selected with the keyboard and copied as such.

@@ -57,50 +57,52 @@ class TestTranslations : public QObject {
                 << QString::fromUtf8(fault) << QString::fromUtf8(closing) << QString::fromUtf8(ok);
         };
         row("en", "Control panel", "Rotational Hyperboloid",
-            {"Copy picture", "Save picture as...", "Copy link", "Show control panel"},
+            {"Copy picture", "Save picture as...", "Copy link", "Show control panel", "Surface..."},
             "PNG image (*.png)", "Floating point division by zero.",
             "Rotational Hyperboloid (closing)", "OK");
         row("de", "Bedienfeld", "Rotationshyperboloid",
-            {"Bild kopieren", "Bild speichern unter...", "Link kopieren", "Bedienfeld anzeigen"},
+            {"Bild kopieren", "Bild speichern unter...", "Link kopieren", "Bedienfeld anzeigen",
+             "Fläche..."},
             "PNG-Bild (*.png)", "Gleitkomma-Division durch null.",
             "Rotationshyperboloid (wird beendet)", "OK");
         row("fr", "Panneau de commande", "Hyperboloïde de révolution",
             {"Copier l'image", "Enregistrer l'image sous...", "Copier le lien",
-             "Afficher le panneau de commande"},
+             "Afficher le panneau de commande", "Surface..."},
             "Image PNG (*.png)", "Division par zéro en virgule flottante.",
             "Hyperboloïde de révolution (fermeture)", "OK");
         row("es", "Panel de control", "Hiperboloide de revolución",
             {"Copiar imagen", "Guardar imagen como...", "Copiar enlace",
-             "Mostrar el panel de control"},
+             "Mostrar el panel de control", "Superficie..."},
             "Imagen PNG (*.png)", "División por cero en coma flotante.",
             "Hiperboloide de revolución (cerrando)", "Aceptar");
         row("pt_BR", "Painel de controle", "Hiperboloide de revolução",
             {"Copiar imagem", "Salvar imagem como...", "Copiar link",
-             "Mostrar o painel de controle"},
+             "Mostrar o painel de controle", "Superfície..."},
             "Imagem PNG (*.png)", "Divisão por zero em ponto flutuante.",
             "Hiperboloide de revolução (encerrando)", "OK");
         row("it", "Pannello di controllo", "Iperboloide di rotazione",
             {"Copia immagine", "Salva immagine come...", "Copia link",
-             "Mostra il pannello di controllo"},
+             "Mostra il pannello di controllo", "Superficie..."},
             "Immagine PNG (*.png)", "Divisione per zero in virgola mobile.",
             "Iperboloide di rotazione (in chiusura)", "OK");
         row("pl", "Panel sterowania", "Hiperboloida obrotowa",
-            {"Kopiuj obraz", "Zapisz obraz jako...", "Kopiuj link", "Pokaż panel sterowania"},
+            {"Kopiuj obraz", "Zapisz obraz jako...", "Kopiuj link", "Pokaż panel sterowania",
+             "Powierzchnia..."},
             "Obraz PNG (*.png)", "Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.",
             "Hiperboloida obrotowa (zamykanie)", "OK");
         row("ru", "Панель управления", "Гиперболоид вращения",
             {"Копировать изображение", "Сохранить изображение как...", "Копировать ссылку",
-             "Показать панель управления"},
+             "Показать панель управления", "Поверхность..."},
             "Изображение PNG (*.png)", "Деление на ноль в арифметике с плавающей точкой.",
             "Гиперболоид вращения (закрывается)", "OK");
         row("uk", "Панель керування", "Гіперболоїд обертання",
             {"Копіювати зображення", "Зберегти зображення як...", "Копіювати посилання",
-             "Показати панель керування"},
+             "Показати панель керування", "Поверхня..."},
             "Зображення PNG (*.png)", "Ділення на нуль в арифметиці з рухомою комою.",
             "Гіперболоїд обертання (закривається)", "OK");
         row("zh_CN", "控制面板", "旋转双曲面",
-            {"复制图片", "图片另存为...", "复制链接", "显示控制面板"}, "PNG 图像 (*.png)",
-            "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
+            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面..."},
+            "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
     }
 
     void everyLanguageShowsItsOwnTexts() {
@@ -204,7 +206,7 @@ class TestTranslations : public QObject {
         app.SetUp();
         QCOMPARE(Control_Panel->windowTitle(), QStringLiteral("Control panel"));
         QCOMPARE(MenuTexts(), (QStringList{"Copy picture", "Save picture as...", "Copy link",
-                                           "Show control panel"}));
+                                           "Show control panel", "Surface..."}));
     }
 };
 
