@@ -76,7 +76,8 @@ describe('surface', () => {
         });
 
     it('speaks the page\'s language and keeps the equations as they are', async () => {
-        const page = await session.openPage(`${session.url}#lang=de`);
+        // In the query: a fragment alone would not load the open page again.
+        const page = await session.openPage(`${session.url}?lang=de`);
         await page.clickId('SurfaceButton');
         const german = await shown(page);
         const button = await page.evaluate(() =>
