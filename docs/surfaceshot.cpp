@@ -20,18 +20,12 @@ int main(int argc, char** argv) {
     scene::TFieldTexts texts;
     texts.Beta = "20"; // lower than the default, so that the gorge shows as the waist
     double alfa = 0, beta = 0;
+    TFigureSwitches switches;
+    switches.gorge = switches.meridian = switches.second = switches.letters = true;
+    scene::SetFigures(view, switches, scene::TAxis::Z);
     scene::Setting(view, alfa, beta, texts);
-    scene::TSecondFamily second = scene::TSecondFamily::Of(view.A, view.B, scene::TAxis::Z);
-    second.Draw(view);
     const TMatrix4 step = scene::StepMatrix(scene::TAxis::Z);
-    for (int k = 0; k < RotationStepCount; ++k) {
-        scene::TurnStep(view, step);
-        second.TurnStep(view, step);
-    }
-    scene::TFigureSwitches switches;
-    switches.gorge = switches.meridian = switches.letters = true;
-    scene::DrawSurfaceFigures(view, *scene::DescribeSurface(texts, scene::TAxis::Z).measures,
-                              switches);
+    for (int k = 0; k < RotationStepCount; ++k) scene::TurnStep(view, step);
     const QImage picture = SurfaceAsImage(view.Surface);
     return picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
                    .save(QString::fromLocal8Bit(argv[1]), "PNG", 9)

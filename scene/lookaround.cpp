@@ -2,6 +2,7 @@
 
 #include "floatfault.h"
 #include "numbertext.h"
+#include "surfacedrawing.h"
 
 #include <cmath>
 #include <utility>
@@ -65,8 +66,15 @@ bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts
         TVector4 P, Q;
         for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
             view.Drawn.Segment(k, P, Q);
-            trial_.DrawSegment(P, Q, 255, 0, 0);
+            if (view.Drawn.IsSecond(k)) {
+                trial_.DrawSegment(P, Q, kSecondColour.red, kSecondColour.green,
+                                   kSecondColour.blue);
+            } else {
+                trial_.DrawSegment(P, Q, 255, 0, 0);
+            }
         }
+        trial_.Figures = view.Figures;
+        DrawFiguresOnTop(trial_);
     } catch (const EFloatFault&) {
         return false;
     }

@@ -111,6 +111,86 @@ void DrawAxisLetters(TViewState& view) {
     }
 }
 
+namespace {
+
+TAxis AxisOf(const TViewState& view) {
+    return static_cast<TAxis>(view.Figures.axis);
+}
+
+void PlaceSecond(TViewState& view) {
+    const TSecondFamily second = TSecondFamily::Of(view.A, view.B, AxisOf(view));
+    view.Figures.secondA = second.a;
+    view.Figures.secondB = second.b;
+}
+
+// Draws the second family's segment where it is now and remembers it, unless it cannot be
+// placed on the picture.
+void DrawSecond(TViewState& view) {
+    try {
+        view.DrawSegment(view.Figures.secondA, view.Figures.secondB, kSecondColour.red,
+                         kSecondColour.green, kSecondColour.blue);
+    } catch (const EFloatFault&) {
+        return;
+    }
+    view.Drawn.AddSecond(view.Figures.secondA, view.Figures.secondB);
+}
+
+} // namespace
+
+void SetFigures(TViewState& view, const TFigureSwitches& switches, TAxis axis) {
+    TFigureMemory& figures = view.Figures;
+    const bool place = switches.second && (!figures.shown.second || figures.axis != int(axis));
+    figures.shown = switches;
+    figures.axis = static_cast<int>(axis);
+    if (place) PlaceSecond(view);
+}
+
+void FiguresAfterSetting(TViewState& view) {
+    TFigureMemory& figures = view.Figures;
+    figures.typedA = view.A;
+    figures.typedB = view.B;
+    figures.set = true;
+    if (!figures.shown.Any()) return;
+    if (figures.shown.second) {
+        PlaceSecond(view);
+        DrawSecond(view);
+    }
+    DrawFiguresOnTop(view);
+}
+
+void FiguresAfterStep(TViewState& view, const TMatrix4& step) {
+    TFigureMemory& figures = view.Figures;
+    if (!figures.shown.Any()) return;
+    if (figures.shown.second) {
+        try {
+            TVector4 a, b;
+            THomogeneous::TransformPoint(figures.secondA, step, a);
+            THomogeneous::TransformPoint(figures.secondB, step, b);
+            figures.secondA = a;
+            figures.secondB = b;
+            DrawSecond(view);
+        } catch (const EFloatFault&) {
+            // It stays where it was, as AB does where its step faults.
+        }
+    }
+    DrawFiguresOnTop(view);
+}
+
+void DrawFiguresOnTop(TViewState& view) {
+    const TFigureMemory& figures = view.Figures;
+    if (!figures.set || !(figures.shown.gorge || figures.shown.meridian || figures.shown.letters)) {
+        return;
+    }
+    if (figures.shown.gorge || figures.shown.meridian) {
+        const TSurfaceDescription surface =
+            DescribeSurface(figures.typedA, figures.typedB, AxisOf(view));
+        TFigureSwitches some = figures.shown;
+        some.letters = false;
+        if (surface.measures) DrawSurfaceFigures(view, *surface.measures, some);
+    }
+    if (figures.shown.letters) DrawAxisLetters(view);
+}
+
 TSecondFamily TSecondFamily::Of(const TVector4& from, const TVector4& to, TAxis axis) {
     const auto mirror = SecondFamilySegment(from, to, axis);
     return {mirror.first, mirror.second};

@@ -23,13 +23,6 @@ inline constexpr TColour kMeridianColour{230, 159, 0};
 inline constexpr TColour kSecondColour{204, 121, 167};
 inline constexpr TColour kLetterColour{0, 0, 0};
 
-// Which figures to draw; all off unless asked for.
-struct TFigureSwitches {
-    bool gorge = false, meridian = false, second = false, letters = false;
-    bool Any() const { return gorge || meridian || second || letters; }
-    friend bool operator==(const TFigureSwitches&, const TFigureSwitches&) = default;
-};
-
 // "gorge,meridian,second,letters", those switched on in that order; "" for none.
 std::string SwitchesText(const TFigureSwitches& switches);
 // The switches a text names, words separated by commas; a word it does not know is passed over.
@@ -43,6 +36,23 @@ void DrawSurfaceFigures(TViewState& view, const TSurfaceMeasures& surface,
 
 // x, y and z in strokes beside the ends of the three axes, as DrawAxes draws them.
 void DrawAxisLetters(TViewState& view);
+
+// The figures of the picture's memory (TViewState::Figures) at each drawing, so that a picture
+// drawn again in another view is the one the same Setting and runs would give there. Each does
+// nothing at all with every switch off.
+//
+// Chooses what the picture shows from now on, for the segment turning about `axis`: a new choice
+// of the second family, or of the axis, places its segment afresh as the mirror of A and B where
+// they are now.
+void SetFigures(TViewState& view, const TFigureSwitches& switches, TAxis axis);
+// After Setting has drawn AB: remembers the segment whose surface the figures show, places the
+// second family's segment and draws it, then the figures on top.
+void FiguresAfterSetting(TViewState& view);
+// After a step of a run has drawn the turned AB: turns the second family's segment by the same
+// step and draws it, then the figures on top.
+void FiguresAfterStep(TViewState& view, const TMatrix4& step);
+// The gorge circle, the meridian and the letters as switched on, over everything else.
+void DrawFiguresOnTop(TViewState& view);
 
 // The second family's generating segment, which turns with AB in every step of a run.
 struct TSecondFamily {

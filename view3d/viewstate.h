@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawnsegments.h"
+#include "figurememory.h"
 #include "geometry.h"
 #include "pixelsurface.h"
 #include "projection.h"
@@ -26,7 +27,8 @@ struct TViewState : TWorldMapping, TViewOrientation, THomogeneous {
     double Y1 = 0; // y at the bottom edge
     double Y2 = 0; // y at the top edge
 
-    TDrawnSegments Drawn; // the red segments drawn since the picture was last cleared
+    TDrawnSegments Drawn;  // the red segments drawn since the picture was last cleared
+    TFigureMemory Figures; // the figures over them, all off unless asked for
 
     // A white surface of the given size; earlier content is dropped.
     void SetImageSize(std::int32_t width, std::int32_t height) { Surface.Reset(width, height); }

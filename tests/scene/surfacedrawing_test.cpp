@@ -3,6 +3,7 @@
 // every switch off.
 #include "surfacedrawing.h"
 
+#include "lookaround.h"
 #include "scene.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(GorgeCircleOnThePicture, LiesWhereTheTracedLinesAreNarrowest) {
                 lastNarrowest = r;
             }
         }
-        scene::TFigureSwitches switches;
+        TFigureSwitches switches;
         switches.gorge = true;
         scene::DrawSurfaceFigures(view, kDefault, switches);
         int top = INT_MAX, bottom = -1, leftmost = INT_MAX, rightmost = -1;
@@ -105,13 +106,13 @@ TEST(GorgeCircleOnThePicture, LiesWhereTheTracedLinesAreNarrowest) {
 TEST(Figures, WithEverySwitchOffTheyDrawNothing) {
     TViewState view = TracedPicture("30", "35");
     const TViewState before = view;
-    scene::DrawSurfaceFigures(view, kDefault, scene::TFigureSwitches{});
+    scene::DrawSurfaceFigures(view, kDefault, TFigureSwitches{});
     EXPECT_TRUE(SameBytes(view.Surface, before.Surface));
 }
 
 TEST(Figures, TheMeridianIsDrawnInItsOwnColour) {
     TViewState view = TracedPicture("30", "35");
-    scene::TFigureSwitches switches;
+    TFigureSwitches switches;
     switches.meridian = true;
     scene::DrawSurfaceFigures(view, kDefault, switches);
     int count = 0;
@@ -128,7 +129,7 @@ TEST(Figures, TheLettersFollowTheAxesEnds) {
     for (const char* alfa : {"30", "120", "250"}) {
         SCOPED_TRACE(alfa);
         TViewState view = TracedPicture(alfa, "35");
-        scene::TFigureSwitches switches;
+        TFigureSwitches switches;
         switches.letters = true;
         scene::DrawSurfaceFigures(view, kDefault, switches);
         const TVector4 ends[] = {{5.6, 0, 0, 0}, {0, 5.6, 0, 0}, {0, 0, 5.6, 0}};
@@ -175,14 +176,107 @@ TEST(Figures, TheSecondFamilyTurnsWithABAndComesBack) {
     EXPECT_GT(count, 500);
 }
 
+// Setting and whole runs with the figures shown, in the view of `alfa`.
+TViewState WithFigures(const TFigureSwitches& switches, const char* alfa, TAxis axis, int runs) {
+    TViewState view;
+    view.SetImageSize(scene::kPictureSize, scene::kPictureSize);
+    scene::SetFigures(view, switches, axis);
+    scene::TFieldTexts texts;
+    texts.Alfa = alfa;
+    double a = 0, b = 0;
+    scene::Setting(view, a, b, texts);
+    const TMatrix4 step = scene::StepMatrix(axis);
+    for (int k = 0; k < runs * RotationStepCount; ++k) scene::TurnStep(view, step);
+    return view;
+}
+
+int Count(const TPixelSurface& surface, const scene::TColour& colour) {
+    int count = 0;
+    for (int r = 0; r < surface.Height(); ++r) {
+        for (int c = 0; c < surface.Width(); ++c) count += Is(surface, c, r, colour) ? 1 : 0;
+    }
+    return count;
+}
+
+// The picture remembers its figures: turned to another view, it is exactly what the same
+// Setting and runs draw there, figures and both families included.
+TEST(FiguresInThePicture, AreDrawnAgainExactlyInAnotherView) {
+    const TFigureSwitches all{true, true, true, true};
+    for (const TAxis axis : {TAxis::Z, TAxis::X}) {
+        TViewState view = WithFigures(all, "30", axis, 1);
+        EXPECT_GT(Count(view.Surface, scene::kSecondColour), 500);
+        EXPECT_GT(Count(view.Surface, scene::kLetterColour), 20);
+        scene::TLookAround look;
+        scene::TFieldTexts texts, wanted;
+        wanted.Alfa = "75";
+        double alfa = 30, beta = 35;
+        ASSERT_TRUE(look.Show(view, alfa, beta, texts, wanted));
+        const TViewState direct = WithFigures(all, "75", axis, 1);
+        EXPECT_TRUE(SameBytes(view.Surface, direct.Surface));
+    }
+}
+
+// Each switch draws its own colour and nothing of the others'; all off draws what the program
+// always drew.
+TEST(FiguresInThePicture, EachSwitchDrawsItsOwnColourOnly) {
+    const TViewState plain = WithFigures({}, "30", TAxis::Z, 1);
+    const TViewState unset = [] {
+        TViewState view;
+        view.SetImageSize(scene::kPictureSize, scene::kPictureSize);
+        scene::TFieldTexts texts;
+        double a = 0, b = 0;
+        scene::Setting(view, a, b, texts);
+        for (int k = 0; k < RotationStepCount; ++k) {
+            scene::TurnStep(view, scene::StepMatrix(TAxis::Z));
+        }
+        return view;
+    }();
+    EXPECT_TRUE(SameBytes(plain.Surface, unset.Surface));
+    const struct {
+        TFigureSwitches switches;
+        scene::TColour colour;
+    } cases[] = {
+        {{true, false, false, false}, scene::kGorgeColour},
+        {{false, true, false, false}, scene::kMeridianColour},
+        {{false, false, true, false}, scene::kSecondColour},
+        {{false, false, false, true}, scene::kLetterColour},
+    };
+    for (const auto& c : cases) {
+        const TViewState view = WithFigures(c.switches, "30", TAxis::Z, 1);
+        for (const auto& other : cases) {
+            const int count = Count(view.Surface, other.colour);
+            if (&other == &c) {
+                EXPECT_GT(count, 0);
+            } else {
+                EXPECT_EQ(count, 0);
+            }
+        }
+    }
+}
+
+// Switched on during a run, the second family starts from AB where it is then.
+TEST(FiguresInThePicture, TheSecondFamilyStartsWhereABIs) {
+    TViewState view = WithFigures({}, "30", TAxis::Z, 0);
+    const TMatrix4 step = scene::StepMatrix(TAxis::Z);
+    for (int k = 0; k < 10; ++k) scene::TurnStep(view, step);
+    scene::SetFigures(view, {false, false, true, false}, TAxis::Z);
+    const auto mirror = scene::SecondFamilySegment(view.A, view.B, TAxis::Z);
+    EXPECT_EQ(view.Figures.secondA, mirror.first);
+    EXPECT_EQ(view.Figures.secondB, mirror.second);
+    scene::TurnStep(view, step);
+    EXPECT_EQ(view.Drawn.Count(), 13u); // AB, 11 steps, and the second family's first segment
+    EXPECT_TRUE(view.Drawn.IsSecond(12));
+    EXPECT_FALSE(view.Drawn.IsSecond(11));
+}
+
 TEST(FigureSwitches, ReadAndWriteTheirText) {
     EXPECT_EQ(scene::SwitchesText({}), "");
     EXPECT_EQ(scene::SwitchesText({true, true, true, true}), "gorge,meridian,second,letters");
     EXPECT_EQ(scene::SwitchesOfText("gorge,meridian,second,letters"),
-              (scene::TFigureSwitches{true, true, true, true}));
+              (TFigureSwitches{true, true, true, true}));
     EXPECT_EQ(scene::SwitchesOfText("letters,,sun,gorge"),
-              (scene::TFigureSwitches{true, false, false, true}));
-    EXPECT_EQ(scene::SwitchesOfText(""), scene::TFigureSwitches{});
+              (TFigureSwitches{true, false, false, true}));
+    EXPECT_EQ(scene::SwitchesOfText(""), TFigureSwitches{});
 }
 
 } // namespace
