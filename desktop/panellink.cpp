@@ -1,7 +1,10 @@
 #include "panellink.h"
 
 #include "controlpanel.h"
+#include "draw3d.h"
 #include "linkopening.h"
+#include "surfacedrawing.h"
+#include "surfacewindow.h"
 
 #include <QLineEdit>
 #include <QMetaObject>
@@ -22,6 +25,7 @@ std::string PanelLink(const TControl_Panel& panel) {
     scene::TViewLink link;
     link.texts = panel.FieldTexts();
     link.axis = CheckedAxis(panel);
+    if (Draw3D != nullptr) link.show = Draw3D->Figures.shown;
     return scene::WriteViewLink(link);
 }
 
@@ -29,6 +33,7 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     scene::TViewLink current;
     current.texts = panel.FieldTexts();
     current.axis = CheckedAxis(panel);
+    if (Draw3D != nullptr) current.show = Draw3D->Figures.shown;
     scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
     // The fields the user types into, by their names in the panel table.
     for (const scene::TPanelControl& control : scene::kPanelControls) {
@@ -43,6 +48,10 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     }
     QRadioButton* const radios[] = {panel.RadioRotX, panel.RadioRotY, panel.RadioRotZ};
     radios[static_cast<int>(opening.link.axis)]->setChecked(true);
+    if (Draw3D != nullptr) {
+        scene::SetFigures(*Draw3D, opening.link.show, opening.link.axis);
+        if (TSurfaceWindow* window = SurfaceWindow(Draw3D)) window->ShowSwitches(opening.link.show);
+    }
     if (opening.leaveBound) panel.SetY2(panel.EditX1);
     if (opening.setting) panel.SettingCP(panel.Button1);
     if (opening.start) {

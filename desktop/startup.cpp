@@ -8,6 +8,7 @@
 #include "onscreenrule.h"
 #include "picturelook.h"
 #include "picturemenu.h"
+#include "surfacewindow.h"
 
 void CreateWindows() {
     new TControl_Panel();
@@ -16,6 +17,7 @@ void CreateWindows() {
         new TPictureMenu(Draw3D, Control_Panel);
         new TPictureLook(Draw3D, Control_Panel);
         new TOnScreenRule(Draw3D);
+        FollowAxisWithFigures(Control_Panel);
     }
     new TOnScreenRule(Control_Panel);
     Control_Panel->show();

@@ -1,13 +1,20 @@
 #include "surfacewindow.h"
 
+#include "accessibility.h"
 #include "controlpanel.h"
+#include "draw3d.h"
+#include "surfacedrawing.h"
+#include "surfaceimage.h"
 #include "surfacekind.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,9 +51,21 @@ TSurfaceWindow::TSurfaceWindow(QWidget* view, TControl_Panel* panel)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(text_);
+    const auto box = [this, layout](const char* name, const char* caption) {
+        auto* check = new QCheckBox(QCoreApplication::translate("SurfaceWindow", caption), this);
+        check->setObjectName(QLatin1String(name));
+        layout->addWidget(check);
+        connect(check, &QCheckBox::toggled, this, &TSurfaceWindow::ApplySwitches);
+        return check;
+    };
+    letters_ = box("ShowLetters", QT_TRANSLATE_NOOP("SurfaceWindow", "Letters at the axes"));
+    gorge_ = box("ShowGorge", QT_TRANSLATE_NOOP("SurfaceWindow", "Gorge circle"));
+    meridian_ = box("ShowMeridian", QT_TRANSLATE_NOOP("SurfaceWindow", "Meridian"));
+    second_ = box("ShowSecond", QT_TRANSLATE_NOOP("SurfaceWindow", "Second family of lines"));
+    ShowSwitches(Draw3D->Figures.shown);
     // Room for the longest line of the default description, in the window's own font.
     const QFontMetrics metrics(text_->font());
-    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 62, metrics.lineSpacing() * 10);
+    resize(metrics.horizontalAdvance(QLatin1Char('x')) * 62, metrics.lineSpacing() * 18);
 
     for (QLineEdit* field : {panel->EditA1, panel->EditA2, panel->EditA3, panel->EditB1,
                              panel->EditB2, panel->EditB3}) {
@@ -67,6 +86,32 @@ void TSurfaceWindow::Refresh() {
     if (text != text_->toPlainText()) text_->setPlainText(text);
 }
 
+void TSurfaceWindow::ShowSwitches(const TFigureSwitches& switches) {
+    const QSignalBlocker blockLetters(letters_), blockGorge(gorge_), blockMeridian(meridian_),
+        blockSecond(second_);
+    letters_->setChecked(switches.letters);
+    gorge_->setChecked(switches.gorge);
+    meridian_->setChecked(switches.meridian);
+    second_->setChecked(switches.second);
+}
+
+void TSurfaceWindow::ApplySwitches() {
+    TFigureSwitches switches;
+    switches.letters = letters_->isChecked();
+    switches.gorge = gorge_->isChecked();
+    switches.meridian = meridian_->isChecked();
+    switches.second = second_->isChecked();
+    scene::SetFigures(*Draw3D, switches, CheckedAxis(*panel_));
+    // The picture drawn again in the view the panel shows, as a turn to the same view would;
+    // before the first Setting, or where that view cannot be drawn, from the next drawing on.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    scene::TFieldTexts texts = panel_->FieldTexts();
+    if (look_.Show(*Draw3D, Alfa, Beta, texts, texts)) {
+        Draw3D->Image->RepaintNow();
+        DescribePicture();
+    }
+}
+
 QString TSurfaceWindow::Text() const {
     return text_->toPlainText();
 }
@@ -74,6 +119,16 @@ QString TSurfaceWindow::Text() const {
 TSurfaceWindow* SurfaceWindow(QWidget* view) {
     return view->findChild<TSurfaceWindow*>(QStringLiteral("SurfaceWindow"),
                                             Qt::FindDirectChildrenOnly);
+}
+
+void FollowAxisWithFigures(TControl_Panel* panel) {
+    for (QRadioButton* radio : {panel->RadioRotX, panel->RadioRotY, panel->RadioRotZ}) {
+        QObject::connect(radio, &QRadioButton::toggled, radio, [panel](bool checked) {
+            if (checked && Draw3D != nullptr) {
+                scene::SetFigures(*Draw3D, Draw3D->Figures.shown, CheckedAxis(*panel));
+            }
+        });
+    }
 }
 
 void ShowSurfaceWindow(QWidget* view, TControl_Panel* panel) {

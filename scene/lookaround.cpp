@@ -67,6 +67,8 @@ bool TLookAround::Show(TViewState& view, double& alfa, double& beta, TFieldTexts
         for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
             view.Drawn.Segment(k, P, Q);
             if (view.Drawn.IsSecond(k)) {
+                // The second family's lines are remembered, and shown while switched on.
+                if (!view.Figures.shown.second) continue;
                 trial_.DrawSegment(P, Q, kSecondColour.red, kSecondColour.green,
                                    kSecondColour.blue);
             } else {

@@ -142,7 +142,10 @@ void SetFigures(TViewState& view, const TFigureSwitches& switches, TAxis axis) {
     const bool place = switches.second && (!figures.shown.second || figures.axis != int(axis));
     figures.shown = switches;
     figures.axis = static_cast<int>(axis);
-    if (place) PlaceSecond(view);
+    if (!place) return;
+    PlaceSecond(view);
+    // Shown at once on a picture that was drawn, and remembered with it.
+    if (view.Drawn.Begun()) DrawSecond(view);
 }
 
 void FiguresAfterSetting(TViewState& view) {

@@ -43,7 +43,7 @@ void DrawAxisLetters(TViewState& view);
 //
 // Chooses what the picture shows from now on, for the segment turning about `axis`: a new choice
 // of the second family, or of the axis, places its segment afresh as the mirror of A and B where
-// they are now.
+// they are now, and draws it on a picture that a Setting drew.
 void SetFigures(TViewState& view, const TFigureSwitches& switches, TAxis axis);
 // After Setting has drawn AB: remembers the segment whose surface the figures show, places the
 // second family's segment and draws it, then the figures on top.

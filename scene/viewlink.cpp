@@ -1,5 +1,7 @@
 #include "viewlink.h"
 
+#include "surfacedrawing.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -156,7 +158,7 @@ std::string_view KeyOf(std::string_view part) {
 }
 
 bool KnownKey(std::string_view key) {
-    for (const char* known : {"A", "B", "view", "x", "y", "axis", "start"}) {
+    for (const char* known : {"A", "B", "view", "x", "y", "axis", "show", "start"}) {
         if (key == known) return true;
     }
     return false;
@@ -214,6 +216,8 @@ TViewLink ReadViewLink(std::string_view text, TViewLink link) {
             ReadFields(value, {&f.Y1});
         } else if (key == "axis") {
             if (const std::optional<TAxis> axis = AxisOfLetter(value)) link.axis = *axis;
+        } else if (key == "show") {
+            link.show = SwitchesOfText(LinkFieldText(value));
         }
     });
     return link;
@@ -228,6 +232,7 @@ std::string WriteViewLink(const TViewLink& link) {
     AppendPart(text, "x", {&f.X1, &f.X2});
     AppendPart(text, "y", {&f.Y1});
     text.append("&axis=").push_back(AxisLetter(link.axis));
+    if (link.show.Any()) text.append("&show=").append(SwitchesText(link.show));
     if (link.start) text.append("&start");
     return text;
 }

@@ -5,10 +5,11 @@
 //
 // A and B: the end points' x, y, z; view: the horizontal and the vertical angle; x: x from and
 // x to; y: y from (y to follows, as when a bound is left); axis: x, y or z; start, bare or
-// "start=1": press Start after Setting. Each value is a field's text as typed, percent-escaped
-// where it holds anything but letters, digits and "-._~+". A part may be left out (the field
-// keeps its text), and so may a key; a key the program does not know ("lang", read by the
-// page's translations) is passed over, and a repeated key's last value counts. Whatever the
+// "start=1": press Start after Setting; show: the figures drawn over the traced lines, any of
+// "gorge,meridian,second,letters" (left out: none). Each value is a field's text as typed,
+// percent-escaped where it holds anything but letters, digits and "-._~+". A part may be left out
+// (the field keeps its text), and so may a key; a key the program does not know ("lang", read by
+// the page's translations) is passed over, and a repeated key's last value counts. Whatever the
 // text, a field receives at most what typing could put there: no control characters, valid
 // UTF-8 (U+FFFD for a byte that is not), and at most kNumberFieldLength UTF-16 units.
 #pragma once
@@ -23,6 +24,7 @@ namespace scene {
 struct TViewLink {
     TFieldTexts texts; // the link carries every one but Y2
     TAxis axis = TAxis::Z;
+    TFigureSwitches show; // what the picture draws besides the traced lines
     bool start = false;
 };
 

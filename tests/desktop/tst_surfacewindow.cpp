@@ -2,12 +2,15 @@
 // segment sweeps about the checked axis, follows the fields and the axis as they change, says
 // the fault a field would cause, and its text can be selected and copied.
 #include "appfixture.h"
+#include "panellink.h"
+#include "surfacedrawing.h"
 #include "surfacekind.h"
 #include "surfacewindow.h"
 #include "translations.h"
 #include "uselanguage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -24,6 +27,12 @@ const QString kDefault = QString::fromUtf8("A hyperboloid of one sheet: AB is sk
                                            "The gorge lies on the traced part.\n"
                                            "Radius at A: 4.243, at B: 4.243\n"
                                            "Traced: −5 ≤ z ≤ 5");
+
+// A click on a switch's box, at its left where the indicator stands (the widget spans the
+// window's width, its caption does not).
+void Toggle(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
 
 QPlainTextEdit* ShownText() {
     TSurfaceWindow* window = SurfaceWindow(Draw3D);
@@ -147,6 +156,59 @@ class TestSurfaceWindow : public TWindowsTest {
         QCOMPARE(lines.value(0), firstLine);
         QCOMPARE(lines.value(1), equation + QString::fromUtf8("x² + y² − 0.36 z² = 9"));
         QCOMPARE(lines.size(), 7);
+    }
+
+    // The switches start off; each draws its figure on the picture at once, and off again the
+    // picture is byte for byte what Setting drew.
+    void theSwitchesDrawOnThePicture() {
+        QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+        const TPixelSurface plain = Draw3D->Surface;
+        ShowSurfaceWindow(Draw3D, Control_Panel);
+        TSurfaceWindow* window = SurfaceWindow(Draw3D);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const struct {
+            const char* name;
+            scene::TColour colour;
+        } switches[] = {{"ShowLetters", scene::kLetterColour},
+                        {"ShowGorge", scene::kGorgeColour},
+                        {"ShowMeridian", scene::kMeridianColour},
+                        {"ShowSecond", scene::kSecondColour}};
+        for (const auto& s : switches) {
+            auto* box = window->findChild<QCheckBox*>(QLatin1String(s.name));
+            QVERIFY(box != nullptr);
+            QVERIFY(!box->isChecked());
+            Toggle(box);
+            QVERIFY(box->isChecked());
+            int count = 0;
+            for (int r = 0; r < 500; ++r) {
+                for (int c = 0; c < 500; ++c) {
+                    const TRgb p = PixelAt(Draw3D->Surface, c, r);
+                    count += p == TRgb{s.colour.red, s.colour.green, s.colour.blue} ? 1 : 0;
+                }
+            }
+            QVERIFY2(count > 0, s.name);
+            Toggle(box);
+            QVERIFY(SameBytes(Draw3D->Surface, plain));
+        }
+    }
+
+    // A link carries the switches, and opening one sets them.
+    void theLinkCarriesTheSwitches() {
+        ShowSurfaceWindow(Draw3D, Control_Panel);
+        TSurfaceWindow* window = SurfaceWindow(Draw3D);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Toggle(window->findChild<QCheckBox*>(QStringLiteral("ShowGorge")));
+        Toggle(window->findChild<QCheckBox*>(QStringLiteral("ShowLetters")));
+        QVERIFY(QString::fromStdString(PanelLink(*Control_Panel))
+                    .endsWith(QStringLiteral("&axis=z&show=gorge,letters")));
+        OpenPanelLink(*Control_Panel, "A=1,2,3&axis=x&show=meridian,second");
+        QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("ShowMeridian"))->isChecked());
+        QVERIFY(window->findChild<QCheckBox*>(QStringLiteral("ShowSecond"))->isChecked());
+        QVERIFY(!window->findChild<QCheckBox*>(QStringLiteral("ShowGorge"))->isChecked());
+        QVERIFY(Draw3D->Figures.shown.second);
+        QCOMPARE(Draw3D->Figures.axis, 0);
+        // The link's Setting placed the second family and drew it.
+        QVERIFY(Draw3D->Drawn.IsSecond(1));
     }
 
     // The equation is text: selected with the keyboard and copied as such.

@@ -263,10 +263,14 @@ TEST(FiguresInThePicture, TheSecondFamilyStartsWhereABIs) {
     const auto mirror = scene::SecondFamilySegment(view.A, view.B, TAxis::Z);
     EXPECT_EQ(view.Figures.secondA, mirror.first);
     EXPECT_EQ(view.Figures.secondB, mirror.second);
+    // Drawn at once: AB, 10 steps, then the second family's segment where AB is.
+    EXPECT_EQ(view.Drawn.Count(), 12u);
+    EXPECT_TRUE(view.Drawn.IsSecond(11));
+    EXPECT_FALSE(view.Drawn.IsSecond(10));
     scene::TurnStep(view, step);
-    EXPECT_EQ(view.Drawn.Count(), 13u); // AB, 11 steps, and the second family's first segment
-    EXPECT_TRUE(view.Drawn.IsSecond(12));
-    EXPECT_FALSE(view.Drawn.IsSecond(11));
+    EXPECT_EQ(view.Drawn.Count(), 14u); // and each step both families
+    EXPECT_FALSE(view.Drawn.IsSecond(12));
+    EXPECT_TRUE(view.Drawn.IsSecond(13));
 }
 
 TEST(FigureSwitches, ReadAndWriteTheirText) {
