@@ -712,6 +712,22 @@ zum Beispiel:</translation>
         <source>The traced surface</source>
         <translation>Die entstehende Fläche</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Buchstaben an den Achsen</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Kehlkreis</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Zweite Geradenschar</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

@@ -712,6 +712,22 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>The traced surface</source>
         <translation>La superficie trazada</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Letras en los ejes</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Círculo de garganta</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Segunda familia de rectas</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

@@ -712,6 +712,22 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>The traced surface</source>
         <translation>La surface tracée</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Lettres aux axes</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Cercle de gorge</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Méridienne</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Seconde famille de droites</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

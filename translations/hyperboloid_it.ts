@@ -711,6 +711,22 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>The traced surface</source>
         <translation>La superficie tracciata</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Lettere sugli assi</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Circonferenza di gola</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Seconda famiglia di rette</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

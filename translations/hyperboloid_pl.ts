@@ -711,6 +711,22 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>The traced surface</source>
         <translation>Powstająca powierzchnia</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Litery przy osiach</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Okrąg gardzielowy</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Południk</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Druga rodzina prostych</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

@@ -712,6 +712,22 @@ exemplo:</translation>
         <source>The traced surface</source>
         <translation>A superfície traçada</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Letras nos eixos</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Círculo de garganta</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Segunda família de retas</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

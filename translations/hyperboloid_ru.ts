@@ -712,6 +712,22 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>The traced surface</source>
         <translation>Построенная поверхность</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Буквы у осей</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Горловая окружность</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Меридиан</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Второе семейство прямых</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

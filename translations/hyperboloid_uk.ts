@@ -712,6 +712,22 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>The traced surface</source>
         <translation>Побудована поверхня</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Літери біля осей</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Горлове коло</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Меридіан</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Друга сім&apos;я прямих</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

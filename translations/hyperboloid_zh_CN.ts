@@ -711,6 +711,22 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>The traced surface</source>
         <translation>描绘出的曲面</translation>
     </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>坐标轴字母</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>腰圆</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>子午线</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>第二族直线</translation>
+    </message>
 </context>
 <context>
     <name>ViewWindow</name>

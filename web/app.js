@@ -158,6 +158,7 @@
         }
         byId('EditY2').value = call.field('EditY2');
         for (const radio of RADIOS) radio.checked = radio.value === axis;
+        showFigureSwitches();
         showSurface();
         afterCall();
     }
@@ -253,6 +254,24 @@
             paragraph.textContent = surfaceLine(line);
             return paragraph;
         }));
+    }
+
+    // The figures the picture draws besides the traced lines (scene/surfacedrawing.h), each
+    // checkbox's value its bit; they follow the checked axis.
+    const SWITCHES = ['ShowLetters', 'ShowGorge', 'ShowMeridian', 'ShowSecond'];
+
+    function figures() {
+        const bits = SWITCHES.reduce((sum, name) =>
+            sum + (byId(name).checked ? Number(byId(name).value) : 0), 0);
+        // Drawn again in the view the fields hold, as the desktop does.
+        sendFields();
+        call.figures(bits, checkedAxis());
+        afterCall();
+    }
+
+    function showFigureSwitches() {
+        const bits = call.figuresShown();
+        for (const name of SWITCHES) byId(name).checked = (bits & Number(byId(name).value)) !== 0;
     }
 
     function toggleSurface() {
@@ -483,6 +502,8 @@
             link: module.cwrap('hb_link', 'string', ['string']),
             viewFields: module.cwrap('hb_view_fields', 'string', []),
             surface: module.cwrap('hb_surface', 'string', Array(7).fill('string')),
+            figures: module.cwrap('hb_figures', null, ['number', 'string']),
+            figuresShown: module._hb_figures_shown,
         };
         viewFields = call.viewFields().split(' ');
         call.init();
@@ -507,7 +528,13 @@
         byId('CopyLink').addEventListener('click', copyLink);
         byId('SurfaceButton').addEventListener('click', toggleSurface);
         for (const name of SURFACE_FIELDS) byId(name).addEventListener('input', showSurface);
-        for (const radio of RADIOS) radio.addEventListener('change', showSurface);
+        for (const radio of RADIOS) {
+            radio.addEventListener('change', showSurface);
+            radio.addEventListener('change', () => {
+                if (call.figuresShown() !== 0) figures();
+            });
+        }
+        for (const name of SWITCHES) byId(name).addEventListener('change', figures);
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 

@@ -122,8 +122,8 @@ EMSCRIPTEN_KEEPALIVE const char* hb_surface(const char* a1, const char* a2, cons
     std::string json = "[";
     for (const scene::TSurfaceLine& line : description.lines) {
         if (json.size() > 1) json += ',';
-        json += "{\"context\":" + Json(line.context) + ",\"text\":" + Json(line.text) +
-                ",\"args\":[";
+        json +=
+            "{\"context\":" + Json(line.context) + ",\"text\":" + Json(line.text) + ",\"args\":[";
         for (std::size_t k = 0; k < line.args.size(); ++k) {
             if (k > 0) json += ',';
             json += Json(line.args[k]);
@@ -131,6 +131,23 @@ EMSCRIPTEN_KEEPALIVE const char* hb_surface(const char* a1, const char* a2, cons
         json += "]}";
     }
     return Return(json + "]");
+}
+
+// The figures the picture draws, as bits: 1 the gorge circle, 2 the meridian, 4 the second
+// family, 8 the axes' letters.
+EMSCRIPTEN_KEEPALIVE void hb_figures(int bits, const char* axis) {
+    TFigureSwitches switches;
+    switches.gorge = (bits & 1) != 0;
+    switches.meridian = (bits & 2) != 0;
+    switches.second = (bits & 4) != 0;
+    switches.letters = (bits & 8) != 0;
+    host->SetFigures(switches, scene::AxisOfLetter(axis).value_or(scene::TAxis::Z));
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_figures_shown() {
+    const TFigureSwitches& shown = host->Session().View().Figures.shown;
+    return (shown.gorge ? 1 : 0) | (shown.meridian ? 2 : 0) | (shown.second ? 4 : 0) |
+           (shown.letters ? 8 : 0);
 }
 
 // The names of the fields a view is made of, separated by blanks.

@@ -35,6 +35,10 @@ const PAGE_TEXTS = [
     ['SurfaceTitle', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
     ['SurfacePart', 'aria-description', QT_TRANSLATE_NOOP('SurfaceWindow',
         'What a whole turn of the segment AB about the chosen axis sweeps')],
+    ['ShowLettersText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Letters at the axes')],
+    ['ShowGorgeText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Gorge circle')],
+    ['ShowMeridianText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Meridian')],
+    ['ShowSecondText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Second family of lines')],
 ];
 
 // The catalogue that serves the first of `wanted` (language tags, most wanted first) it can, as

@@ -1,6 +1,7 @@
 #include "webhost.h"
 
 #include "linkopening.h"
+#include "surfacedrawing.h"
 
 #include <utility>
 
@@ -29,7 +30,9 @@ scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
     scene::TViewLink current;
     current.texts = session_->Texts();
     current.axis = axis;
+    current.show = session_->View().Figures.shown;
     const scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
+    scene::SetFigures(session_->View(), opening.link.show, opening.link.axis);
     // Only the fields that change, as a user types only those.
     scene::TFieldTexts texts = opening.link.texts;
     for (const scene::TPanelControl& control : scene::kPanelControls) {
@@ -59,7 +62,15 @@ std::string TWebHost::Link(scene::TAxis axis) const {
     scene::TViewLink link;
     link.texts = session_->Texts();
     link.axis = axis;
+    link.show = session_->View().Figures.shown;
     return scene::WriteViewLink(link);
+}
+
+void TWebHost::SetFigures(const TFigureSwitches& switches, scene::TAxis axis) {
+    if (session_->Stack().Ended()) return;
+    scene::SetFigures(session_->View(), switches, axis);
+    // Drawn again in the view the program holds, as a turn to the same view would.
+    if (!Look({session_->Texts()})) Repaint();
 }
 
 bool TWebHost::Look(const std::vector<scene::TFieldTexts>& views) {

@@ -75,6 +75,60 @@ describe('surface', () => {
             assert.equal((await page.state()).faults, 0);
         });
 
+    it('draws each figure on the picture and takes it away, and the link carries them',
+        async () => {
+            const page = await session.openPage();
+            await page.clickId('Button1');
+            const plain = await page.canvas();
+            await page.clickId('SurfaceButton');
+            // The gorge circle's bluish green, the meridian's orange, the second family's
+            // reddish purple and the letters' black: none before, each after its switch.
+            const COLOURS = { ShowGorge: [0, 158, 115], ShowMeridian: [230, 159, 0],
+                ShowSecond: [204, 121, 167], ShowLetters: [0, 0, 0] };
+            const count = (canvas, [r, g, b]) => {
+                let n = 0;
+                for (let k = 0; k < canvas.length; k += 4) {
+                    if (canvas[k] === r && canvas[k + 1] === g && canvas[k + 2] === b) ++n;
+                }
+                return n;
+            };
+            for (const [id, colour] of Object.entries(COLOURS)) {
+                assert.equal(count(plain, colour), 0, id);
+                await page.clickId(id);
+                await waitFor(async () => count(await page.canvas(), colour) > 0,
+                    `${id} to draw`);
+                await page.clickId(id);
+                await waitFor(async () => (await page.canvas()).equals(plain),
+                    `${id} to go away`);
+            }
+            await page.clickId('ShowGorge');
+            await page.clickId('ShowSecond');
+            // The link, as the clipboard would receive it.
+            await page.evaluate(() => {
+                window.copied = null;
+                const keep = (text) => {
+                    window.copied = text;
+                    return Promise.resolve();
+                };
+                if (navigator.clipboard) navigator.clipboard.writeText = keep;
+                window.addEventListener('copy', (event) => {
+                    window.copied = event.clipboardData.getData('text/plain');
+                });
+            });
+            await page.clickId('CopyLink');
+            const copied = await waitFor(() => page.evaluate(() => window.copied), 'the copy');
+            assert.ok(copied.endsWith('&axis=z&show=gorge,second'), copied);
+        });
+
+    it('opens a link\'s figures with its switches checked', async () => {
+        await session.page.goto('about:blank');
+        const page = await session.openPage(`${session.url}#A=3,-3,-5&axis=z&show=gorge,letters`);
+        await page.clickId('SurfaceButton');
+        const checked = await page.evaluate(() => ['ShowLetters', 'ShowGorge', 'ShowMeridian',
+            'ShowSecond'].map((id) => document.getElementById(id).checked));
+        assert.deepEqual(checked, [true, true, false, false]);
+    });
+
     it('speaks the page\'s language and keeps the equations as they are', async () => {
         // In the query: a fragment alone would not load the open page again.
         const page = await session.openPage(`${session.url}?lang=de`);
