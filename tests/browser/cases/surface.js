@@ -5,7 +5,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { describe, it } = require('node:test');
+const { afterEach, describe, it } = require('node:test');
 
 const { waitFor } = require('../pagedriver');
 const session = require('../session');
@@ -127,6 +127,36 @@ describe('surface', () => {
         const checked = await page.evaluate(() => ['ShowLetters', 'ShowGorge', 'ShowMeridian',
             'ShowSecond'].map((id) => document.getElementById(id).checked));
         assert.deepEqual(checked, [true, true, false, false]);
+    });
+
+    describe('on a phone', () => {
+        afterEach(() => session.page.resetViewport());
+
+        it('stands under the picture, as wide as the screen, its text wrapped', async () => {
+            const page = session.page;
+            await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 1,
+                touch: false });
+            await page.open(session.url);
+            await page.clickId('SurfaceButton');
+            await page.typeInto('EditA1', '3.14159265358979');
+            await waitFirstLine(page, 'A hyperboloid of one sheet: AB is skew to the axis');
+            const seen = await page.evaluate(() => {
+                const box = (id) => document.getElementById(id).getBoundingClientRect();
+                const switches = [...document.querySelectorAll('#SurfaceSwitches label')]
+                    .map((label) => label.getBoundingClientRect());
+                return {
+                    scrollWidth: document.documentElement.scrollWidth,
+                    clientWidth: document.documentElement.clientWidth,
+                    picture: box('Image').bottom,
+                    part: { top: box('SurfacePart').top, right: box('SurfacePart').right },
+                    smallest: Math.min(...switches.map((b) => b.height)),
+                };
+            });
+            assert.ok(seen.scrollWidth <= seen.clientWidth, `the page is ${seen.scrollWidth} wide`);
+            assert.ok(seen.part.top >= seen.picture, 'the surface stands under the picture');
+            assert.ok(seen.part.right <= seen.clientWidth);
+            assert.ok(seen.smallest >= 24, `a switch is ${seen.smallest} high`);
+        });
     });
 
     it('speaks the page\'s language and keeps the equations as they are', async () => {
