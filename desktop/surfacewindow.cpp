@@ -106,10 +106,9 @@ void TSurfaceWindow::ApplySwitches() {
     // before the first Setting, or where that view cannot be drawn, from the next drawing on.
     if (QApplication::activeModalWidget() != nullptr) return;
     scene::TFieldTexts texts = panel_->FieldTexts();
-    if (look_.Show(*Draw3D, Alfa, Beta, texts, texts)) {
-        Draw3D->Image->RepaintNow();
-        DescribePicture();
-    }
+    if (look_.Show(*Draw3D, Alfa, Beta, texts, texts)) DescribePicture();
+    // A second family placed on a picture that cannot be drawn again shows at least itself.
+    Draw3D->Image->RepaintNow();
 }
 
 QString TSurfaceWindow::Text() const {

@@ -1,5 +1,7 @@
 #include "actionscript.h"
 
+#include "surfacedrawing.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -101,6 +103,12 @@ std::string FormatAction(const TAction& action) {
         }
         return line;
     }
+    case K::Show: {
+        std::string line = std::string("show ") + AxisLetter(action.axis);
+        const std::string shown = SwitchesText(action.show);
+        if (!shown.empty()) line += ' ' + shown;
+        return line;
+    }
     case K::Exit:
         break;
     }
@@ -143,6 +151,17 @@ std::optional<TAction> ParseAction(std::string_view line) {
             action.view.*field.text = std::move(*read);
         }
         if (!rest.empty()) return std::nullopt;
+        return action;
+    }
+    if (verb == "show") {
+        action.kind = K::Show;
+        const std::optional<TAxis> axis = AxisOfLetter(Word(rest));
+        if (!axis) return std::nullopt;
+        action.axis = *axis;
+        // The switches as the program writes them, in their order: nothing else is a show.
+        const std::string_view shown = Word(rest);
+        action.show = SwitchesOfText(shown);
+        if (!rest.empty() || SwitchesText(action.show) != shown) return std::nullopt;
         return action;
     }
     if (verb == "tick") {
@@ -190,6 +209,8 @@ bool Perform(TPanelSession& session, const TAction& action) {
         return true;
     case K::View:
         return session.Look(action.view);
+    case K::Show:
+        return session.SetFigures(action.show, action.axis);
     case K::Exit:
         break;
     }

@@ -10,6 +10,8 @@
 //   view "30.00" "35.00" "-7.00" "7.00" "-7.00" "7.00"
 //                         the picture turned or zoomed to the view of these texts: the two
 //                         angles, x from and to, y from and to
+//   show z gorge,second   the figures drawn over the traced lines switched (none after the
+//                         axis: all off) for the segment turning about that axis
 //   exit                  the Exit button
 //
 // Blank lines and lines starting with # are no actions.
@@ -24,10 +26,11 @@
 namespace scene {
 
 struct TAction {
-    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View };
+    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Show };
     TKind kind = TKind::Tick;
-    TAxis axis = TAxis::Z;
+    TAxis axis = TAxis::Z;   // Start, Show
     std::string field, text; // Type
+    TFigureSwitches show;    // Show
     int count = 1;           // Tick
     TFieldTexts view;        // View: the angles' and the window's texts; the rest unused
 };

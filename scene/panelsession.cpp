@@ -1,5 +1,7 @@
 #include "panelsession.h"
 
+#include "surfacedrawing.h"
+
 #include <utility>
 
 namespace scene {
@@ -36,6 +38,14 @@ bool TPanelSession::Look(const TFieldTexts& wanted) {
     if (stack_.Ended() || stack_.FaultBoxOpen()) return false;
     if (!look_.Show(view_, alfa_, beta_, texts_, wanted)) return false;
     if (host_.repaint) host_.repaint();
+    return true;
+}
+
+bool TPanelSession::SetFigures(const TFigureSwitches& switches, TAxis axis) {
+    // As every other window of the page, the switches wait while the fault box is open.
+    if (stack_.Ended() || stack_.FaultBoxOpen()) return false;
+    scene::SetFigures(view_, switches, axis);
+    if (!Look(texts_) && host_.repaint) host_.repaint();
     return true;
 }
 

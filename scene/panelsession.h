@@ -36,6 +36,11 @@ class TPanelSession {
     // `wanted` (TLookAround::Show); false when that view was not shown. Never opens the fault
     // box; nothing happens while it is open or after Exit.
     bool Look(const TFieldTexts& wanted);
+    // What the picture draws besides the traced lines, for the segment turning about `axis`
+    // (SetFigures in surfacedrawing.h), drawn again at once in the view of the fields' texts
+    // where it can be, else repainted as it is. Ignored while the fault box is open and after
+    // Exit.
+    bool SetFigures(const TFigureSwitches& switches, TAxis axis);
     // Where a gesture's views are worked out.
     TLookAround& LookAround() { return look_; }
 

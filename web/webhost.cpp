@@ -67,10 +67,11 @@ std::string TWebHost::Link(scene::TAxis axis) const {
 }
 
 void TWebHost::SetFigures(const TFigureSwitches& switches, scene::TAxis axis) {
-    if (session_->Stack().Ended()) return;
-    scene::SetFigures(session_->View(), switches, axis);
-    // Drawn again in the view the program holds, as a turn to the same view would.
-    if (!Look({session_->Texts()})) Repaint();
+    scene::TAction show;
+    show.kind = scene::TAction::TKind::Show;
+    show.show = switches;
+    show.axis = axis;
+    Perform(show);
 }
 
 bool TWebHost::Look(const std::vector<scene::TFieldTexts>& views) {
