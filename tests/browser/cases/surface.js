@@ -7,6 +7,7 @@
 const assert = require('node:assert/strict');
 const { afterEach, describe, it } = require('node:test');
 
+const { assertCanvasShows } = require('../harness');
 const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
@@ -119,6 +120,24 @@ describe('surface', () => {
             const copied = await waitFor(() => page.evaluate(() => window.copied), 'the copy');
             assert.ok(copied.endsWith('&axis=z&show=gorge,second'), copied);
         });
+
+    it('draws the figures as the desktop\'s core draws them', async () => {
+        const page = await session.openPage();
+        await page.recordActions();
+        await page.clickId('LabelRotX');
+        await page.clickId('Button1');
+        await page.clickId('SurfaceButton');
+        for (const id of ['ShowLetters', 'ShowGorge', 'ShowMeridian', 'ShowSecond']) {
+            await page.clickId(id);
+        }
+        const actions = await waitFor(async () => {
+            const recorded = await page.actions();
+            return recorded.includes('show x gorge,meridian,second,letters') ? recorded : null;
+        }, 'the last switch');
+        // The native replay tool performs the recorded actions on the desktop's core.
+        await assertCanvasShows(page, actions.split('\n').filter((line) =>
+            line && !line.startsWith('tick')).join('\n') + '\n');
+    });
 
     it('opens a link\'s figures with its switches checked', async () => {
         await session.page.goto('about:blank');
