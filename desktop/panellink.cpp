@@ -4,6 +4,8 @@
 #include "draw3d.h"
 #include "edgelines.h"
 #include "linkopening.h"
+#include "surfacedrawing.h"
+#include "surfacewindow.h"
 
 #include <QLineEdit>
 #include <QMetaObject>
@@ -25,6 +27,7 @@ std::string PanelLink(const TControl_Panel& panel) {
     link.texts = panel.FieldTexts();
     link.axis = CheckedAxis(panel);
     link.edgeLines = Draw3D != nullptr && Draw3D->EdgeLines;
+    if (Draw3D != nullptr) link.show = Draw3D->Figures.shown;
     return scene::WriteViewLink(link);
 }
 
@@ -33,6 +36,7 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     current.texts = panel.FieldTexts();
     current.axis = CheckedAxis(panel);
     current.edgeLines = Draw3D != nullptr && Draw3D->EdgeLines;
+    if (Draw3D != nullptr) current.show = Draw3D->Figures.shown;
     scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
     // The fields the user types into, by their names in the panel table.
     for (const scene::TPanelControl& control : scene::kPanelControls) {
@@ -49,6 +53,10 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     radios[static_cast<int>(opening.link.axis)]->setChecked(true);
     // Before Setting, which then draws by the link's rule.
     if (Draw3D != nullptr) SetEdgeLines(*Draw3D, opening.link.edgeLines);
+    if (Draw3D != nullptr) {
+        scene::SetFigures(*Draw3D, opening.link.show, opening.link.axis);
+        if (TSurfaceWindow* window = SurfaceWindow(Draw3D)) window->ShowSwitches(opening.link.show);
+    }
     if (opening.leaveBound) panel.SetY2(panel.EditX1);
     if (opening.setting) panel.SettingCP(panel.Button1);
     if (opening.start) {

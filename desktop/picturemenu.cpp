@@ -8,6 +8,7 @@
 #include "pictureformats.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
+#include "surfacewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,10 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     showPanel_ =
         new QAction(QCoreApplication::translate("PictureMenu", "Show control panel"), this);
     showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
-    for (QAction* action : {copy_, save_, copyLink_, showPanel_}) {
+    // I for information: the surface named and measured.
+    surface_ = new QAction(QCoreApplication::translate("PictureMenu", "Surface..."), this);
+    surface_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    for (QAction* action : {copy_, save_, copyLink_, showPanel_, surface_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
         action->setShortcutContext(Qt::WindowShortcut);
         view->addAction(action);
@@ -50,6 +54,7 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     connect(save_, &QAction::triggered, this, &TPictureMenu::SavePictureAs);
     connect(copyLink_, &QAction::triggered, this, &TPictureMenu::CopyLink);
     connect(showPanel_, &QAction::triggered, this, &TPictureMenu::ShowControlPanel);
+    connect(surface_, &QAction::triggered, this, [this] { ShowSurfaceWindow(view_, panel_); });
 
     // The picture takes the focus, from a click or when its window becomes active, so that the
     // keyboard's menu keys reach it.
@@ -93,6 +98,7 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_->addAction(copyLink_);
         menu_->addSeparator();
         menu_->addAction(showPanel_);
+        menu_->addAction(surface_);
         menu_->addSeparator();
         menu_->addActions(viewEntries_);
         menu_->addAction(edgeLines_);

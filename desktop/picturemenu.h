@@ -1,8 +1,9 @@
 // The picture's menu: copying and saving the view's picture, copying the link of the panel's
-// view, bringing back the control panel after it was closed, and the view's own entries (Reset
-// view, Full screen, whose owners act on them; Lines up to the edge, edgelines.h). A right click
-// on the picture opens it, and so do the Menu key and Shift+F10 while the picture has the focus;
-// Ctrl+C, Ctrl+S, F9, Home and F11 act in the view window without it. The copy, and a file in a
+// view, bringing back the control panel after it was closed, the surface window (surfacewindow.h),
+// and the view's own entries (Reset view, Full screen, whose owners act on them; Lines up to the
+// edge, edgelines.h). A right click on the picture opens it, and so do the Menu key and Shift+F10
+// while the picture has the focus; Ctrl+C, Ctrl+S, F9, Ctrl+I, Home and F11 act in the view window
+// without it. The copy, and a file in a
 // lossless format, hold exactly the surface's pixels.
 #pragma once
 
@@ -53,6 +54,7 @@ class TPictureMenu : public QObject {
     QAction* edgeLines_; // checkable; shows the view's switch each time the menu opens
     QAction* showPanel_;
     QList<QAction*> viewEntries_;
+    QAction* surface_;      // the surface window (surfacewindow.h)
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went
 };

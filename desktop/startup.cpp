@@ -10,6 +10,7 @@
 #include "picturefullscreen.h"
 #include "picturelook.h"
 #include "picturemenu.h"
+#include "surfacewindow.h"
 
 void CreateWindows() {
     new TControl_Panel();
@@ -21,6 +22,7 @@ void CreateWindows() {
         menu->AddViewEntries({look->ResetAction(), fullScreen->Action()});
         new TLineNotice(Draw3D);
         new TOnScreenRule(Draw3D);
+        FollowAxisWithFigures(Control_Panel);
     }
     new TOnScreenRule(Control_Panel);
     Control_Panel->show();

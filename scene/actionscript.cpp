@@ -1,5 +1,7 @@
 #include "actionscript.h"
 
+#include "surfacedrawing.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -105,6 +107,12 @@ std::string FormatAction(const TAction& action) {
         return action.edge ? "lines edge" : "lines whole";
     case K::Reset:
         return "reset";
+    case K::Show: {
+        std::string line = std::string("show ") + AxisLetter(action.axis);
+        const std::string shown = SwitchesText(action.show);
+        if (!shown.empty()) line += ' ' + shown;
+        return line;
+    }
     case K::Exit:
         break;
     }
@@ -153,6 +161,17 @@ std::optional<TAction> ParseAction(std::string_view line) {
         action.kind = K::Lines;
         if (rest != "edge" && rest != "whole") return std::nullopt;
         action.edge = rest == "edge";
+        return action;
+    }
+    if (verb == "show") {
+        action.kind = K::Show;
+        const std::optional<TAxis> axis = AxisOfLetter(Word(rest));
+        if (!axis) return std::nullopt;
+        action.axis = *axis;
+        // The switches as the program writes them, in their order: nothing else is a show.
+        const std::string_view shown = Word(rest);
+        action.show = SwitchesOfText(shown);
+        if (!rest.empty() || SwitchesText(action.show) != shown) return std::nullopt;
         return action;
     }
     if (verb == "tick") {
@@ -206,6 +225,8 @@ bool Perform(TPanelSession& session, const TAction& action) {
         return session.SetEdgeLines(action.edge);
     case K::Reset:
         return session.ResetView();
+    case K::Show:
+        return session.SetFigures(action.show, action.axis);
     case K::Exit:
         break;
     }

@@ -12,6 +12,8 @@
 //                         angles, x from and to, y from and to
 //   lines edge|whole      Lines up to the edge switched on, or off
 //   reset                 the view back to the last Setting's (TPanelSession::ResetView)
+//   show z gorge,second   the figures drawn over the traced lines switched (none after the
+//                         axis: all off) for the segment turning about that axis
 //   exit                  the Exit button
 //
 // Blank lines and lines starting with # are no actions.
@@ -26,10 +28,11 @@
 namespace scene {
 
 struct TAction {
-    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Lines, Reset };
+    enum class TKind { Type, Leave, Setting, Start, Tick, Answer, Exit, View, Lines, Reset, Show };
     TKind kind = TKind::Tick;
-    TAxis axis = TAxis::Z;
+    TAxis axis = TAxis::Z;   // Start, Show
     std::string field, text; // Type
+    TFigureSwitches show;    // Show
     int count = 1;           // Tick
     TFieldTexts view;        // View: the angles' and the window's texts; the rest unused
     bool edge = false;       // Lines: Lines up to the edge on

@@ -2,6 +2,7 @@
 
 #include "floatfault.h"
 #include "numbertext.h"
+#include "surfacedrawing.h"
 
 #include <cmath>
 #include <utility>
@@ -96,8 +97,17 @@ bool TLookAround::DrawTrial(const TViewState& view, const TPictureView& numbers)
         TVector4 P, Q;
         for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
             view.Drawn.Segment(k, P, Q);
-            trial_.DrawSegment(P, Q, 255, 0, 0);
+            if (view.Drawn.IsSecond(k)) {
+                // The second family's lines are remembered, and shown while switched on.
+                if (!view.Figures.shown.second) continue;
+                trial_.DrawSegment(P, Q, kSecondColour.red, kSecondColour.green,
+                                   kSecondColour.blue);
+            } else {
+                trial_.DrawSegment(P, Q, 255, 0, 0);
+            }
         }
+        trial_.Figures = view.Figures;
+        DrawFiguresOnTop(trial_);
     } catch (const EFloatFault&) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "panelsession.h"
 
+#include "surfacedrawing.h"
+
 #include <utility>
 
 namespace scene {
@@ -48,6 +50,14 @@ bool TPanelSession::SetEdgeLines(bool on) {
 
 bool TPanelSession::ResetView() {
     return settingView_.has_value() && Look(*settingView_);
+}
+
+bool TPanelSession::SetFigures(const TFigureSwitches& switches, TAxis axis) {
+    // As every other window of the page, the switches wait while the fault box is open.
+    if (stack_.Ended() || stack_.FaultBoxOpen()) return false;
+    scene::SetFigures(view_, switches, axis);
+    if (!Look(texts_) && host_.repaint) host_.repaint();
+    return true;
 }
 
 } // namespace scene

@@ -46,6 +46,11 @@ class TPanelSession {
     // Look would refuse that view.
     bool ResetView();
     const TSettingView& SettingView() const { return settingView_; }
+    // What the picture draws besides the traced lines, for the segment turning about `axis`
+    // (SetFigures in surfacedrawing.h), drawn again at once in the view of the fields' texts
+    // where it can be, else repainted as it is. Ignored while the fault box is open and after
+    // Exit.
+    bool SetFigures(const TFigureSwitches& switches, TAxis axis);
     // Where a gesture's views are worked out.
     TLookAround& LookAround() { return look_; }
 

@@ -3,6 +3,7 @@
 #include "extconstants.h"
 #include "floatfault.h"
 #include "numbertext.h"
+#include "surfacedrawing.h"
 
 #include <utility>
 
@@ -79,6 +80,7 @@ void Setting(TViewState& view, double& alfa, double& beta, const TFieldTexts& te
     DrawAxesInView(view, alfa, beta);
     view.DrawSegment(view.A, view.B, 255, 0, 0);
     view.Drawn.Add(view.A, view.B);
+    FiguresAfterSetting(view);
 }
 
 void DrawBackground(TViewState& view, double alfa, double beta) {
@@ -125,6 +127,7 @@ void TurnStep(TViewState& view, const TMatrix4& step) {
     view.Drawn.Add(view.Work1, view.Work2);
     view.A = view.Work1;
     view.B = view.Work2;
+    FiguresAfterStep(view, step);
 }
 
 void TurnSegment(TViewState& view, const TMatrix4& step, const std::function<void()>& wait,

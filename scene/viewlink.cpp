@@ -1,5 +1,7 @@
 #include "viewlink.h"
 
+#include "surfacedrawing.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -156,7 +158,7 @@ std::string_view KeyOf(std::string_view part) {
 }
 
 bool KnownKey(std::string_view key) {
-    for (const char* known : {"A", "B", "view", "x", "y", "axis", "lines", "start"}) {
+    for (const char* known : {"A", "B", "view", "x", "y", "axis", "lines", "show", "start"}) {
         if (key == known) return true;
     }
     return false;
@@ -220,6 +222,8 @@ TViewLink ReadViewLink(std::string_view text, TViewLink link) {
             if (const std::optional<TAxis> axis = AxisOfLetter(value)) link.axis = *axis;
         } else if (key == "lines") {
             edgeLines = value == "edge";
+        } else if (key == "show") {
+            link.show = SwitchesOfText(LinkFieldText(value));
         }
     });
     if (viewKey) link.edgeLines = edgeLines;
@@ -236,6 +240,7 @@ std::string WriteViewLink(const TViewLink& link) {
     AppendPart(text, "y", {&f.Y1});
     text.append("&axis=").push_back(AxisLetter(link.axis));
     if (link.edgeLines) text.append("&lines=edge");
+    if (link.show.Any()) text.append("&show=").append(SwitchesText(link.show));
     if (link.start) text.append("&start");
     return text;
 }

@@ -5,8 +5,9 @@
 //
 // A and B: the end points' x, y, z; view: the horizontal and the vertical angle; x: x from and
 // x to; y: y from (y to follows, as when a bound is left); axis: x, y or z; start, bare or
-// "start=1": press Start after Setting; lines=edge: Lines up to the edge on. A link is the
-// picture of its sender, so a link without "lines=edge" (any link written before the switch
+// "start=1": press Start after Setting; lines=edge: Lines up to the edge on; show: the figures
+// drawn over the traced lines, any of "gorge,meridian,second,letters" (left out: none). A link is
+// the picture of its sender, so a link without "lines=edge" (any link written before the switch
 // existed among them) switches it off. Each value is a field's text as typed, percent-escaped
 // where it holds anything but letters, digits and "-._~+". A part may be left out (the field
 // keeps its text), and so may a key; a key the program does not know ("lang", read by the
@@ -25,6 +26,7 @@ namespace scene {
 struct TViewLink {
     TFieldTexts texts; // the link carries every one but Y2
     TAxis axis = TAxis::Z;
+    TFigureSwitches show; // what the picture draws besides the traced lines
     bool start = false;
     bool edgeLines = false; // Lines up to the edge
 };

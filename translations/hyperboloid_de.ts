@@ -519,6 +519,10 @@ zum Beispiel:</translation>
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Zeigt das Bild allein auf dem ganzen Bildschirm, wie F11; Escape, F11 oder diese Schaltfläche führen zurück</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Zeigt oder verbirgt, was eine volle Drehung der Strecke überstreicht: Name, Gleichung und Kehlkreis</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -607,6 +611,10 @@ zum Beispiel:</translation>
         <source>Full screen</source>
         <translation>Vollbild</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Fläche...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -625,6 +633,128 @@ zum Beispiel:</translation>
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>keine Anzeige erreichbar (läuft unter %1 ein X-Server?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Ein einschaliges Hyperboloid: AB ist windschief zur Achse</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Ein Kegel: die Gerade AB trifft die Achse</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Ein Doppelkegel: die Gerade AB trifft die Achse innerhalb der Strecke</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Ein Zylinder: AB ist parallel zur Achse</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Ein Kreisring: AB steht senkrecht auf der Achse</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Eine Kreisscheibe: AB steht senkrecht auf der Achse und trifft sie</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Keine Fläche: AB liegt auf der Achse, und eine Drehung lässt sie an ihrem Platz</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Ein Kreis: A und B sind derselbe Punkt</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Ein Punkt: A und B sind derselbe Punkt, auf der Achse</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Gleichung: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Normalform: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Kehlkreis (der engste Kreis): Radius %1 bei %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>Der Kehlkreis liegt auf dem überstrichenen Teil.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>Der Kehlkreis liegt außerhalb des überstrichenen Teils.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Spitze bei %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>Die Spitze ist der Endpunkt A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>Die Spitze ist der Endpunkt B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>Die Spitze liegt außerhalb des überstrichenen Teils.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Radius %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Innenradius %1, Außenradius %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Radius bei A: %1, bei B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Überstrichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Was eine volle Drehung der Strecke AB um die gewählte Achse überstreicht</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>Die entstehende Fläche</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Buchstaben an den Achsen</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Kehlkreis</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridian</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Zweite Geradenschar</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Muestra la imagen sola en toda la pantalla, como F11; Escape, F11 o este botón vuelven atrás</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Muestra u oculta lo que barre una vuelta completa del segmento: su nombre, su ecuación y su garganta</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -607,6 +611,10 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Superficie...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -625,6 +633,128 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>no se pudo acceder a ninguna pantalla (¿es %1 un servidor X en marcha?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Un hiperboloide de una hoja: AB se cruza con el eje sin cortarlo</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Un cono: la recta AB corta el eje</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Un cono doble: la recta AB corta el eje dentro del segmento</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Un cilindro: AB es paralelo al eje</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Una corona circular: AB es perpendicular al eje</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Un disco: AB es perpendicular al eje y lo corta</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Ninguna superficie: AB está sobre el eje y un giro lo deja en su sitio</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Una circunferencia: A y B son el mismo punto</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Un punto: A y B son el mismo punto, sobre el eje</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Ecuación: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Forma canónica: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Garganta (la circunferencia más estrecha): radio %1 en %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>La garganta está en la parte trazada.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>La garganta está fuera de la parte trazada.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Vértice en %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>El vértice es el extremo A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>El vértice es el extremo B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>El vértice está fuera de la parte trazada.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Radio %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Radio interior %1, radio exterior %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Radio en A: %1, en B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Trazado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Lo que barre una vuelta completa del segmento AB alrededor del eje elegido</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>La superficie trazada</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Letras en los ejes</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Círculo de garganta</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Segunda familia de rectas</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,10 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Affiche l&apos;image seule sur tout l&apos;écran, comme F11 ; Échap, F11 ou ce bouton reviennent en arrière</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Affiche ou masque ce que balaie un tour complet du segment : son nom, son équation et sa gorge</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -607,6 +611,10 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>Full screen</source>
         <translation>Plein écran</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Surface...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -625,6 +633,128 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>aucun affichage n&apos;est joignable (%1 est-il un serveur X en marche ?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Un hyperboloïde à une nappe : AB et l&apos;axe ne sont pas coplanaires</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Un cône : la droite AB coupe l&apos;axe</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Un double cône : la droite AB coupe l&apos;axe à l&apos;intérieur du segment</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Un cylindre : AB est parallèle à l&apos;axe</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Une couronne : AB est perpendiculaire à l&apos;axe</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Un disque : AB est perpendiculaire à l&apos;axe et le coupe</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Aucune surface : AB est sur l&apos;axe, et un tour le laisse en place</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Un cercle : A et B sont le même point</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Un point : A et B sont le même point, sur l&apos;axe</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Équation : %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Forme réduite : %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Cercle de gorge (le cercle le plus étroit) : rayon %1 en %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>Le cercle de gorge est sur la partie tracée.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>Le cercle de gorge est hors de la partie tracée.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Sommet en %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>Le sommet est l&apos;extrémité A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>Le sommet est l&apos;extrémité B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>Le sommet est hors de la partie tracée.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Rayon %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Rayon intérieur %1, rayon extérieur %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Rayon en A : %1, en B : %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Tracé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Ce que balaie un tour complet du segment AB autour de l&apos;axe choisi</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>La surface tracée</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Lettres aux axes</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Cercle de gorge</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Méridienne</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Seconde famille de droites</translation>
     </message>
 </context>
 <context>

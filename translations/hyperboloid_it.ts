@@ -518,6 +518,10 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Mostra l&apos;immagine da sola su tutto lo schermo, come F11; Esc, F11 o questo pulsante tornano indietro</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Mostra o nasconde ciò che descrive un giro completo del segmento: nome, equazione e gola</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -606,6 +610,10 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Full screen</source>
         <translation>Schermo intero</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Superficie...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -624,6 +632,128 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>nessun display raggiungibile (%1 è un server X in esecuzione?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Un iperboloide a una falda: AB è sghembo rispetto all&apos;asse</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Un cono: la retta AB incontra l&apos;asse</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Un doppio cono: la retta AB incontra l&apos;asse all&apos;interno del segmento</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Un cilindro: AB è parallelo all&apos;asse</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Una corona circolare: AB è perpendicolare all&apos;asse</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Un disco: AB è perpendicolare all&apos;asse e lo incontra</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Nessuna superficie: AB giace sull&apos;asse e una rotazione lo lascia dov&apos;è</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Una circonferenza: A e B sono lo stesso punto</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Un punto: A e B sono lo stesso punto, sull&apos;asse</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Equazione: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Forma canonica: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Gola (la circonferenza più stretta): raggio %1 in %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>La gola si trova sulla parte tracciata.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>La gola si trova fuori dalla parte tracciata.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Vertice in %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>Il vertice è l&apos;estremo A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>Il vertice è l&apos;estremo B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>Il vertice si trova fuori dalla parte tracciata.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Raggio %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Raggio interno %1, raggio esterno %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Raggio in A: %1, in B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Tracciato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Ciò che descrive un giro completo del segmento AB attorno all&apos;asse scelto</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>La superficie tracciata</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Lettere sugli assi</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Circonferenza di gola</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Seconda famiglia di rette</translation>
     </message>
 </context>
 <context>

@@ -518,6 +518,10 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Pokazuje sam obraz na całym ekranie, jak F11; Escape, F11 lub ten przycisk przywracają widok</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Pokazuje lub ukrywa, co zakreśla pełny obrót odcinka: nazwę, równanie i okrąg gardzielowy</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -606,6 +610,10 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>Full screen</source>
         <translation>Pełny ekran</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Powierzchnia...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -624,6 +632,128 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>nie można połączyć się z żadnym ekranem (czy %1 to działający serwer X?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Hiperboloida jednopowłokowa: AB i oś są skośne</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Stożek: prosta AB przecina oś</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Stożek podwójny: prosta AB przecina oś wewnątrz odcinka</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Walec: AB jest równoległy do osi</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Pierścień kołowy: AB jest prostopadły do osi</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Koło: AB jest prostopadły do osi i ją przecina</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Brak powierzchni: AB leży na osi, a obrót zostawia go w miejscu</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Okrąg: A i B są tym samym punktem</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Punkt: A i B są tym samym punktem, na osi</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Równanie: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Postać kanoniczna: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Okrąg gardzielowy (najwęższy okrąg): promień %1 przy %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>Okrąg gardzielowy leży na zakreślonej części.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>Okrąg gardzielowy leży poza zakreśloną częścią.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Wierzchołek przy %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>Wierzchołek to koniec A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>Wierzchołek to koniec B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>Wierzchołek leży poza zakreśloną częścią.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Promień %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Promień wewnętrzny %1, zewnętrzny %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Promień w A: %1, w B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Zakreślono: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Powierzchnia</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Co zakreśla pełny obrót odcinka AB wokół wybranej osi</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>Powstająca powierzchnia</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Litery przy osiach</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Okrąg gardzielowy</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Południk</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Druga rodzina prostych</translation>
     </message>
 </context>
 <context>

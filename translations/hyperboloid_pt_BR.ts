@@ -519,6 +519,10 @@ exemplo:</translation>
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Mostra a imagem sozinha na tela inteira, como F11; Esc, F11 ou este botão voltam</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Mostra ou oculta o que uma volta completa do segmento descreve: nome, equação e garganta</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -607,6 +611,10 @@ exemplo:</translation>
         <source>Full screen</source>
         <translation>Tela cheia</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Superfície...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -625,6 +633,128 @@ exemplo:</translation>
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>nenhuma tela pôde ser acessada (%1 é um servidor X em execução?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Um hiperboloide de uma folha: AB e o eixo são reversos</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Um cone: a reta AB encontra o eixo</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Um cone duplo: a reta AB encontra o eixo dentro do segmento</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Um cilindro: AB é paralelo ao eixo</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Uma coroa circular: AB é perpendicular ao eixo</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Um disco: AB é perpendicular ao eixo e o encontra</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Nenhuma superfície: AB está sobre o eixo, e um giro o deixa no lugar</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Uma circunferência: A e B são o mesmo ponto</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Um ponto: A e B são o mesmo ponto, sobre o eixo</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Equação: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Forma canônica: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Garganta (a circunferência mais estreita): raio %1 em %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>A garganta fica na parte traçada.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>A garganta fica fora da parte traçada.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Vértice em %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>O vértice é a extremidade A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>O vértice é a extremidade B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>O vértice fica fora da parte traçada.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Raio %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Raio interno %1, raio externo %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Raio em A: %1, em B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Traçado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Superfície</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>O que uma volta completa do segmento AB em torno do eixo escolhido descreve</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>A superfície traçada</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Letras nos eixos</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Círculo de garganta</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Meridiano</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Segunda família de retas</translation>
     </message>
 </context>
 <context>

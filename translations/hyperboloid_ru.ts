@@ -519,6 +519,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Показывает только изображение на весь экран, как F11; Escape, F11 или эта кнопка возвращают обратно</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Показывает или скрывает, что описывает полный оборот отрезка: название, уравнение и горловую окружность</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -607,6 +611,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Full screen</source>
         <translation>Во весь экран</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Поверхность...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -625,6 +633,128 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>не удалось подключиться к дисплею (запущен ли X-сервер %1?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Однополостный гиперболоид: AB и ось скрещиваются</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Конус: прямая AB пересекает ось</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Двойной конус: прямая AB пересекает ось внутри отрезка</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Цилиндр: AB параллелен оси</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Плоское кольцо: AB перпендикулярен оси</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Круг: AB перпендикулярен оси и пересекает её</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Поверхности нет: AB лежит на оси, и поворот оставляет его на месте</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Окружность: A и B — одна и та же точка</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Точка: A и B — одна и та же точка на оси</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Уравнение: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Каноническое уравнение: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Горловая окружность (самая узкая): радиус %1 при %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>Горловая окружность лежит на построенной части.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>Горловая окружность лежит вне построенной части.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Вершина при %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>Вершина — конец A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>Вершина — конец B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>Вершина лежит вне построенной части.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Радиус %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Внутренний радиус %1, внешний радиус %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Радиус в A: %1, в B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Построено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Поверхность</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Что описывает полный оборот отрезка AB вокруг выбранной оси</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>Построенная поверхность</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Буквы у осей</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Горловая окружность</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Меридиан</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Второе семейство прямых</translation>
     </message>
 </context>
 <context>

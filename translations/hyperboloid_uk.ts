@@ -519,6 +519,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>Показує лише зображення на весь екран, як F11; Escape, F11 або ця кнопка повертають назад</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>Показує або ховає, що описує повний оберт відрізка: назву, рівняння і горлове коло</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -607,6 +611,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Full screen</source>
         <translation>На весь екран</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>Поверхня...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -625,6 +633,128 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>не вдалося під&apos;єднатися до дисплея (чи запущено X-сервер %1?)</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>Однопорожнинний гіперболоїд: AB і вісь мимобіжні</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>Конус: пряма AB перетинає вісь</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>Подвійний конус: пряма AB перетинає вісь усередині відрізка</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>Циліндр: AB паралельний осі</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>Плоске кільце: AB перпендикулярний до осі</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>Круг: AB перпендикулярний до осі й перетинає її</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>Поверхні немає: AB лежить на осі, і поворот лишає його на місці</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>Коло: A і B — одна й та сама точка</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>Точка: A і B — одна й та сама точка на осі</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>Рівняння: %1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>Канонічне рівняння: %1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>Горлове коло (найвужче): радіус %1 при %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>Горлове коло лежить на побудованій частині.</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>Горлове коло лежить поза побудованою частиною.</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>Вершина при %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>Вершина — кінець A.</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>Вершина — кінець B.</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>Вершина лежить поза побудованою частиною.</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>Радіус %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>Внутрішній радіус %1, зовнішній радіус %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>Радіус в A: %1, в B: %2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>Побудовано: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>Поверхня</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>Що описує повний оберт відрізка AB навколо вибраної осі</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>Побудована поверхня</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>Літери біля осей</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>Горлове коло</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>Меридіан</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>Друга сім&apos;я прямих</translation>
     </message>
 </context>
 <context>

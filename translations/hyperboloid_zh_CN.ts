@@ -518,6 +518,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
         <translation>像 F11 一样，在整个屏幕上单独显示图像；按 Esc、F11 或此按钮返回</translation>
     </message>
+    <message>
+        <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
+        <translation>显示或隐藏线段转一整圈扫出的曲面：名称、方程和腰圆</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -606,6 +610,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Full screen</source>
         <translation>全屏</translation>
     </message>
+    <message>
+        <source>Surface...</source>
+        <translation>曲面...</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
@@ -624,6 +632,128 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
         <translation>无法连接到任何显示器（%1 是正在运行的 X 服务器吗？）</translation>
+    </message>
+</context>
+<context>
+    <name>Surface</name>
+    <message>
+        <source>A hyperboloid of one sheet: AB is skew to the axis</source>
+        <translation>单叶双曲面：AB 与轴异面</translation>
+    </message>
+    <message>
+        <source>A cone: the line AB meets the axis</source>
+        <translation>圆锥面：直线 AB 与轴相交</translation>
+    </message>
+    <message>
+        <source>A double cone: the line AB meets the axis inside the segment</source>
+        <translation>双圆锥面：直线 AB 在线段内与轴相交</translation>
+    </message>
+    <message>
+        <source>A cylinder: AB is parallel to the axis</source>
+        <translation>圆柱面：AB 与轴平行</translation>
+    </message>
+    <message>
+        <source>A flat ring: AB is perpendicular to the axis</source>
+        <translation>平面圆环：AB 与轴垂直</translation>
+    </message>
+    <message>
+        <source>A disc: AB is perpendicular to the axis and meets it</source>
+        <translation>圆盘：AB 与轴垂直并与之相交</translation>
+    </message>
+    <message>
+        <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
+        <translation>没有曲面：AB 在轴上，旋转后位置不变</translation>
+    </message>
+    <message>
+        <source>A circle: A and B are the same point</source>
+        <translation>圆：A 与 B 是同一点</translation>
+    </message>
+    <message>
+        <source>A point: A and B are the same point, on the axis</source>
+        <translation>点：A 与 B 是轴上的同一点</translation>
+    </message>
+    <message>
+        <source>Equation: %1</source>
+        <translation>方程：%1</translation>
+    </message>
+    <message>
+        <source>Standard form: %1</source>
+        <translation>标准方程：%1</translation>
+    </message>
+    <message>
+        <source>Gorge (the narrowest circle): radius %1 at %2</source>
+        <translation>腰圆（最窄的圆）：半径 %1，位于 %2</translation>
+    </message>
+    <message>
+        <source>The gorge lies on the traced part.</source>
+        <translation>腰圆在描绘出的部分上。</translation>
+    </message>
+    <message>
+        <source>The gorge lies outside the traced part.</source>
+        <translation>腰圆在描绘出的部分之外。</translation>
+    </message>
+    <message>
+        <source>Vertex at %1</source>
+        <translation>顶点位于 %1</translation>
+    </message>
+    <message>
+        <source>The vertex is the end A.</source>
+        <translation>顶点是端点 A。</translation>
+    </message>
+    <message>
+        <source>The vertex is the end B.</source>
+        <translation>顶点是端点 B。</translation>
+    </message>
+    <message>
+        <source>The vertex lies outside the traced part.</source>
+        <translation>顶点在描绘出的部分之外。</translation>
+    </message>
+    <message>
+        <source>Radius %1</source>
+        <translation>半径 %1</translation>
+    </message>
+    <message>
+        <source>Inner radius %1, outer radius %2</source>
+        <translation>内半径 %1，外半径 %2</translation>
+    </message>
+    <message>
+        <source>Radius at A: %1, at B: %2</source>
+        <translation>A 处半径：%1，B 处半径：%2</translation>
+    </message>
+    <message>
+        <source>Traced: %1</source>
+        <translation>描绘范围：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SurfaceWindow</name>
+    <message>
+        <source>Surface</source>
+        <translation>曲面</translation>
+    </message>
+    <message>
+        <source>What a whole turn of the segment AB about the chosen axis sweeps</source>
+        <translation>线段 AB 绕所选轴转一整圈扫出的曲面</translation>
+    </message>
+    <message>
+        <source>The traced surface</source>
+        <translation>描绘出的曲面</translation>
+    </message>
+    <message>
+        <source>Letters at the axes</source>
+        <translation>坐标轴字母</translation>
+    </message>
+    <message>
+        <source>Gorge circle</source>
+        <translation>腰圆</translation>
+    </message>
+    <message>
+        <source>Meridian</source>
+        <translation>子午线</translation>
+    </message>
+    <message>
+        <source>Second family of lines</source>
+        <translation>第二族直线</translation>
     </message>
 </context>
 <context>

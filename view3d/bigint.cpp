@@ -112,6 +112,40 @@ TBigInt& TBigInt::Subtract(const TBigInt& other) {
     return *this;
 }
 
+TBigInt& TBigInt::Add(const TBigInt& other) {
+    if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+    std::uint64_t carry = 0;
+    for (std::size_t k = 0; k < limbs_.size(); ++k) {
+        std::uint64_t sum = std::uint64_t{limbs_[k]} + carry;
+        if (k < other.limbs_.size()) sum += other.limbs_[k];
+        limbs_[k] = static_cast<std::uint32_t>(sum);
+        carry = sum >> 32;
+    }
+    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    return *this;
+}
+
+TBigInt& TBigInt::Multiply(const TBigInt& other) {
+    if (limbs_.empty() || other.limbs_.empty()) {
+        limbs_.clear();
+        return *this;
+    }
+    std::vector<std::uint32_t> product(limbs_.size() + other.limbs_.size(), 0);
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < other.limbs_.size(); ++j) {
+            const std::uint64_t sum =
+                std::uint64_t{limbs_[i]} * other.limbs_[j] + product[i + j] + carry;
+            product[i + j] = static_cast<std::uint32_t>(sum);
+            carry = sum >> 32;
+        }
+        product[i + other.limbs_.size()] = static_cast<std::uint32_t>(carry);
+    }
+    limbs_ = std::move(product);
+    Trim();
+    return *this;
+}
+
 int TBigInt::Compare(const TBigInt& other) const {
     if (limbs_.size() != other.limbs_.size()) return limbs_.size() < other.limbs_.size() ? -1 : 1;
     for (std::size_t k = limbs_.size(); k-- > 0;) {

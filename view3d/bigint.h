@@ -30,6 +30,8 @@ class TBigInt {
     std::uint32_t DivideSmall(std::uint32_t divisor);
     // *this -= other; other must not exceed *this.
     TBigInt& Subtract(const TBigInt& other);
+    TBigInt& Add(const TBigInt& other);
+    TBigInt& Multiply(const TBigInt& other);
 
     // -1, 0 or 1 as *this is below, equal to or above other.
     int Compare(const TBigInt& other) const;

@@ -28,6 +28,10 @@ class TDrawnSegments {
     void DrawnAgain(const TPictureView& view) { view_ = view; }
     // Remembers the segment from P to Q (w is not kept: drawing ignores it).
     void Add(const TVector4& P, const TVector4& Q);
+    // Remembers a segment of the second family of lines, which is drawn in a colour of its own.
+    void AddSecond(const TVector4& P, const TVector4& Q);
+    // Whether segment `index` is of the second family.
+    bool IsSecond(std::size_t index) const { return index < kinds_.size() && kinds_[index] != 0; }
 
     // Whether the picture was cleared since the program began (before that it was never drawn).
     bool Begun() const { return begun_; }
@@ -38,7 +42,9 @@ class TDrawnSegments {
     const TPictureView& View() const { return view_; }
     void Segment(std::size_t index, TVector4& P, TVector4& Q) const;
     // Bytes held now, for the bound's test.
-    std::size_t HeldBytes() const { return segments_.capacity() * sizeof(TSegment); }
+    std::size_t HeldBytes() const {
+        return segments_.capacity() * sizeof(TSegment) + kinds_.capacity();
+    }
 
   private:
     struct TSegment {
@@ -46,6 +52,9 @@ class TDrawnSegments {
     };
     std::vector<TSegment> segments_;
     TPictureView view_;
+    // One byte a segment, 1 for the second family; empty until the first such segment, so that a
+    // picture without one holds no more than before.
+    std::vector<unsigned char> kinds_;
     bool begun_ = false;
     bool complete_ = true;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawnsegments.h"
+#include "figurememory.h"
 #include "geometry.h"
 #include "pixelsurface.h"
 #include "projection.h"
@@ -26,7 +27,8 @@ struct TViewState : TWorldMapping, TViewOrientation, THomogeneous {
     double Y1 = 0; // y at the bottom edge
     double Y2 = 0; // y at the top edge
 
-    TDrawnSegments Drawn; // the red segments drawn since the picture was last cleared
+    TDrawnSegments Drawn;  // the red segments drawn since the picture was last cleared
+    TFigureMemory Figures; // the figures over them, all off unless asked for
 
     // "Lines up to the edge": a line with an end beyond the picture is drawn as the pixels of
     // its whole line that fall on the surface. Off, such a line is left out, whole.

@@ -155,6 +155,7 @@
         speedBar.disable();
         byId('ViewPart').hidden = true;
         byId('LinkBar').hidden = true;
+        byId('SurfacePart').hidden = true;
         byId('Ended').hidden = false;
     }
 
@@ -174,6 +175,8 @@
         }
         byId('EditY2').value = call.field('EditY2');
         for (const radio of RADIOS) radio.checked = radio.value === axis;
+        showFigureSwitches();
+        showSurface();
         afterCall();
     }
 
@@ -245,6 +248,54 @@
                 tell(qsTranslate('Page', 'The browser refused the clipboard'));
             }
         });
+    }
+
+    // --- The surface ------------------------------------------------------------------------
+    // What a whole turn of the segment in the fields sweeps (scene/surfacekind.h), beside or
+    // under the picture while the Surface button has it open: it follows the six fields of A and
+    // B as they are typed and the checked axis, read as Setting reads them.
+    const SURFACE_FIELDS = ['EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3'];
+
+    // A line's text in the page's language with %1, %2, ... filled in.
+    function surfaceLine(line) {
+        return translation.translate(line.context, line.text).replace(/%([1-9])/g,
+            (whole, n) => (n <= line.args.length ? line.args[n - 1] : whole));
+    }
+
+    function showSurface() {
+        if (byId('SurfacePart').hidden) return;
+        const texts = SURFACE_FIELDS.map((name) => byId(name).value);
+        const lines = JSON.parse(call.surface(...texts, checkedAxis()));
+        byId('SurfaceText').replaceChildren(...lines.map((line) => {
+            const paragraph = document.createElement('p');
+            paragraph.textContent = surfaceLine(line);
+            return paragraph;
+        }));
+    }
+
+    // The figures the picture draws besides the traced lines (scene/surfacedrawing.h), each
+    // checkbox's value its bit; they follow the checked axis.
+    const SWITCHES = ['ShowLetters', 'ShowGorge', 'ShowMeridian', 'ShowSecond'];
+
+    function figures() {
+        const bits = SWITCHES.reduce((sum, name) =>
+            sum + (byId(name).checked ? Number(byId(name).value) : 0), 0);
+        // Drawn again in the view the fields hold, as the desktop does.
+        sendFields();
+        call.figures(bits, checkedAxis());
+        afterCall();
+    }
+
+    function showFigureSwitches() {
+        const bits = call.figuresShown();
+        for (const name of SWITCHES) byId(name).checked = (bits & Number(byId(name).value)) !== 0;
+    }
+
+    function toggleSurface() {
+        const part = byId('SurfacePart');
+        part.hidden = !part.hidden;
+        byId('SurfaceButton').setAttribute('aria-expanded', String(!part.hidden));
+        showSurface();
     }
 
     let audio = null;
@@ -467,6 +518,9 @@
             viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
             link: module.cwrap('hb_link', 'string', ['string']),
             viewFields: module.cwrap('hb_view_fields', 'string', []),
+            surface: module.cwrap('hb_surface', 'string', Array(7).fill('string')),
+            figures: module.cwrap('hb_figures', null, ['number', 'string']),
+            figuresShown: module._hb_figures_shown,
         };
         viewFields = call.viewFields().split(' ');
         call.init();
@@ -498,6 +552,15 @@
                 afterLook, afterCall: (listener) => afterCallListeners.push(listener),
             },
         }));
+        byId('SurfaceButton').addEventListener('click', toggleSurface);
+        for (const name of SURFACE_FIELDS) byId(name).addEventListener('input', showSurface);
+        for (const radio of RADIOS) {
+            radio.addEventListener('change', showSurface);
+            radio.addEventListener('change', () => {
+                if (call.figuresShown() !== 0) figures();
+            });
+        }
+        for (const name of SWITCHES) byId(name).addEventListener('change', figures);
         openLink(location.hash);
         window.addEventListener('hashchange', () => openLink(location.hash));
 

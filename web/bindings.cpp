@@ -1,6 +1,7 @@
 // The page's calls into the program: plain C functions over one TWebHost. Strings come in as
 // UTF-8 and go out as pointers into storage that stays valid until the next call.
 #include "numbertext.h"
+#include "surfacekind.h"
 #include "webhost.h"
 
 #include <emscripten/emscripten.h>
@@ -27,6 +28,25 @@ scene::TAction Of(scene::TAction::TKind kind) {
 const char* Return(std::string text) {
     returned = std::move(text);
     return returned.c_str();
+}
+
+// `text` as a JSON string.
+std::string Json(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char kHex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += kHex[(c >> 4) & 0xf];
+            json += kHex[c & 0xf];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
 }
 
 } // namespace
@@ -87,6 +107,47 @@ EMSCRIPTEN_KEEPALIVE int hb_exit() {
 EMSCRIPTEN_KEEPALIVE const char* hb_open_link(const char* text, const char* axis) {
     const scene::TAxis checked = scene::AxisOfLetter(axis).value_or(scene::TAxis::Z);
     return Return(std::string(1, scene::AxisLetter(host->OpenLink(text, checked))));
+}
+
+// What a whole turn of the segment the six texts give (A's x, y, z, then B's) sweeps about the
+// axis of that letter (scene/surfacekind.h), as JSON: a list of lines, each {"context", "text",
+// "args"}, for the page to translate and fill in.
+EMSCRIPTEN_KEEPALIVE const char* hb_surface(const char* a1, const char* a2, const char* a3,
+                                            const char* b1, const char* b2, const char* b3,
+                                            const char* axis) {
+    scene::TFieldTexts texts;
+    texts.A1 = a1, texts.A2 = a2, texts.A3 = a3, texts.B1 = b1, texts.B2 = b2, texts.B3 = b3;
+    const scene::TSurfaceDescription description =
+        scene::DescribeSurface(texts, scene::AxisOfLetter(axis).value_or(scene::TAxis::Z));
+    std::string json = "[";
+    for (const scene::TSurfaceLine& line : description.lines) {
+        if (json.size() > 1) json += ',';
+        json +=
+            "{\"context\":" + Json(line.context) + ",\"text\":" + Json(line.text) + ",\"args\":[";
+        for (std::size_t k = 0; k < line.args.size(); ++k) {
+            if (k > 0) json += ',';
+            json += Json(line.args[k]);
+        }
+        json += "]}";
+    }
+    return Return(json + "]");
+}
+
+// The figures the picture draws, as bits: 1 the gorge circle, 2 the meridian, 4 the second
+// family, 8 the axes' letters.
+EMSCRIPTEN_KEEPALIVE void hb_figures(int bits, const char* axis) {
+    TFigureSwitches switches;
+    switches.gorge = (bits & 1) != 0;
+    switches.meridian = (bits & 2) != 0;
+    switches.second = (bits & 4) != 0;
+    switches.letters = (bits & 8) != 0;
+    host->SetFigures(switches, scene::AxisOfLetter(axis).value_or(scene::TAxis::Z));
+}
+
+EMSCRIPTEN_KEEPALIVE int hb_figures_shown() {
+    const TFigureSwitches& shown = host->Session().View().Figures.shown;
+    return (shown.gorge ? 1 : 0) | (shown.meridian ? 2 : 0) | (shown.second ? 4 : 0) |
+           (shown.letters ? 8 : 0);
 }
 
 // The names of the fields a view is made of, separated by blanks.

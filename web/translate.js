@@ -38,6 +38,16 @@ const PAGE_TEXTS = [
     ['FullScreen', 'text', QT_TRANSLATE_NOOP('Page', 'Full screen')],
     ['FullScreen', 'aria-description', QT_TRANSLATE_NOOP('Page',
         'Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back')],
+    ['SurfaceButton', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
+    ['SurfaceButton', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        'Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge')],
+    ['SurfaceTitle', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
+    ['SurfacePart', 'aria-description', QT_TRANSLATE_NOOP('SurfaceWindow',
+        'What a whole turn of the segment AB about the chosen axis sweeps')],
+    ['ShowLettersText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Letters at the axes')],
+    ['ShowGorgeText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Gorge circle')],
+    ['ShowMeridianText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Meridian')],
+    ['ShowSecondText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Second family of lines')],
 ];
 
 // A language as Intl reads it: a tag, or a locale name as the desktop and its catalogues write

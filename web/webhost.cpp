@@ -1,6 +1,7 @@
 #include "webhost.h"
 
 #include "linkopening.h"
+#include "surfacedrawing.h"
 
 #include <utility>
 
@@ -38,6 +39,9 @@ scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
         lines.edge = opening.link.edgeLines;
         Perform(lines);
     }
+    current.show = session_->View().Figures.shown;
+    const scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
+    scene::SetFigures(session_->View(), opening.link.show, opening.link.axis);
     // Only the fields that change, as a user types only those.
     scene::TFieldTexts texts = opening.link.texts;
     for (const scene::TPanelControl& control : scene::kPanelControls) {
@@ -68,7 +72,16 @@ std::string TWebHost::Link(scene::TAxis axis) const {
     link.texts = session_->Texts();
     link.axis = axis;
     link.edgeLines = session_->View().EdgeLines;
+    link.show = session_->View().Figures.shown;
     return scene::WriteViewLink(link);
+}
+
+void TWebHost::SetFigures(const TFigureSwitches& switches, scene::TAxis axis) {
+    scene::TAction show;
+    show.kind = scene::TAction::TKind::Show;
+    show.show = switches;
+    show.axis = axis;
+    Perform(show);
 }
 
 bool TWebHost::Look(const std::vector<scene::TFieldTexts>& views) {

@@ -30,9 +30,12 @@ class TWebHost {
     // (linkopening.h). Returns the axis to check; the same where the session takes no typing
     // (the fault box open, or the program ended), which leaves everything as it was.
     scene::TAxis OpenLink(std::string_view text, scene::TAxis axis);
-    // The link of the fields' texts as the session holds them, with the axis checked and Lines
-    // up to the edge.
+    // The link of the fields' texts as the session holds them, with the axis checked, Lines up to
+    // the edge and the figures the picture shows.
     std::string Link(scene::TAxis axis) const;
+    // What the picture draws besides the traced lines, for the segment turning about `axis`
+    // (scene::SetFigures): drawn at once where the picture can be drawn again in its view.
+    void SetFigures(const TFigureSwitches& switches, scene::TAxis axis);
 
     const scene::TPanelSession& Session() const { return *session_; }
     // Records every action performed from now on. A page open all day would otherwise keep a

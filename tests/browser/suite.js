@@ -50,7 +50,7 @@ describe(engine, () => {
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
         'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links',
-        'lookaround', 'edgelines', 'resetview', 'largescreens']) {
+        'lookaround', 'edgelines', 'resetview', 'largescreens', 'surface']) {
         require(`./cases/${name}`);
     }
 });

@@ -57,52 +57,56 @@ class TestTranslations : public QObject {
                 << QString::fromUtf8(fault) << QString::fromUtf8(closing) << QString::fromUtf8(ok);
         };
         row("en", "Control panel", "Rotational Hyperboloid",
-            {"Copy picture", "Save picture as...", "Copy link", "Show control panel", "Reset view",
-             "Full screen"},
+            {"Copy picture", "Save picture as...", "Copy link", "Show control panel", "Surface...",
+             "Reset view", "Full screen"},
             "PNG image (*.png)", "Floating point division by zero.",
             "Rotational Hyperboloid (closing)", "OK");
         row("de", "Bedienfeld", "Rotationshyperboloid",
             {"Bild kopieren", "Bild speichern unter...", "Link kopieren", "Bedienfeld anzeigen",
-             "Ansicht zurücksetzen", "Vollbild"},
+             "Fläche...", "Ansicht zurücksetzen", "Vollbild"},
             "PNG-Bild (*.png)", "Gleitkomma-Division durch null.",
             "Rotationshyperboloid (wird beendet)", "OK");
         row("fr", "Panneau de commande", "Hyperboloïde de révolution",
             {"Copier l'image", "Enregistrer l'image sous...", "Copier le lien",
-             "Afficher le panneau de commande", "Réinitialiser la vue", "Plein écran"},
+             "Afficher le panneau de commande", "Surface...", "Réinitialiser la vue",
+             "Plein écran"},
             "Image PNG (*.png)", "Division par zéro en virgule flottante.",
             "Hyperboloïde de révolution (fermeture)", "OK");
         row("es", "Panel de control", "Hiperboloide de revolución",
             {"Copiar imagen", "Guardar imagen como...", "Copiar enlace",
-             "Mostrar el panel de control", "Restablecer vista", "Pantalla completa"},
+             "Mostrar el panel de control", "Superficie...", "Restablecer vista",
+             "Pantalla completa"},
             "Imagen PNG (*.png)", "División por cero en coma flotante.",
             "Hiperboloide de revolución (cerrando)", "Aceptar");
         row("pt_BR", "Painel de controle", "Hiperboloide de revolução",
             {"Copiar imagem", "Salvar imagem como...", "Copiar link",
-             "Mostrar o painel de controle", "Redefinir visualização", "Tela cheia"},
+             "Mostrar o painel de controle", "Superfície...", "Redefinir visualização",
+             "Tela cheia"},
             "Imagem PNG (*.png)", "Divisão por zero em ponto flutuante.",
             "Hiperboloide de revolução (encerrando)", "OK");
         row("it", "Pannello di controllo", "Iperboloide di rotazione",
             {"Copia immagine", "Salva immagine come...", "Copia link",
-             "Mostra il pannello di controllo", "Ripristina vista", "Schermo intero"},
+             "Mostra il pannello di controllo", "Superficie...", "Ripristina vista",
+             "Schermo intero"},
             "Immagine PNG (*.png)", "Divisione per zero in virgola mobile.",
             "Iperboloide di rotazione (in chiusura)", "OK");
         row("pl", "Panel sterowania", "Hiperboloida obrotowa",
             {"Kopiuj obraz", "Zapisz obraz jako...", "Kopiuj link", "Pokaż panel sterowania",
-             "Resetuj widok", "Pełny ekran"},
+             "Powierzchnia...", "Resetuj widok", "Pełny ekran"},
             "Obraz PNG (*.png)", "Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.",
             "Hiperboloida obrotowa (zamykanie)", "OK");
         row("ru", "Панель управления", "Гиперболоид вращения",
             {"Копировать изображение", "Сохранить изображение как...", "Копировать ссылку",
-             "Показать панель управления", "Сбросить вид", "Во весь экран"},
+             "Показать панель управления", "Поверхность...", "Сбросить вид", "Во весь экран"},
             "Изображение PNG (*.png)", "Деление на ноль в арифметике с плавающей точкой.",
             "Гиперболоид вращения (закрывается)", "OK");
         row("uk", "Панель керування", "Гіперболоїд обертання",
             {"Копіювати зображення", "Зберегти зображення як...", "Копіювати посилання",
-             "Показати панель керування", "Скинути вигляд", "На весь екран"},
+             "Показати панель керування", "Поверхня...", "Скинути вигляд", "На весь екран"},
             "Зображення PNG (*.png)", "Ділення на нуль в арифметиці з рухомою комою.",
             "Гіперболоїд обертання (закривається)", "OK");
         row("zh_CN", "控制面板", "旋转双曲面",
-            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "重置视图", "全屏"},
+            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面...", "重置视图", "全屏"},
             "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
     }
 
@@ -206,8 +210,9 @@ class TestTranslations : public QObject {
         TTranslations::Install();
         app.SetUp();
         QCOMPARE(Control_Panel->windowTitle(), QStringLiteral("Control panel"));
-        QCOMPARE(MenuTexts(), (QStringList{"Copy picture", "Save picture as...", "Copy link",
-                                           "Show control panel", "Reset view", "Full screen"}));
+        QCOMPARE(MenuTexts(),
+                 (QStringList{"Copy picture", "Save picture as...", "Copy link",
+                              "Show control panel", "Surface...", "Reset view", "Full screen"}));
     }
 };
 

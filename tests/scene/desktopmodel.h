@@ -9,6 +9,7 @@
 #include "floatfault.h"
 #include "lookaround.h"
 #include "scene.h"
+#include "surfacedrawing.h"
 #include "viewstate.h"
 
 #include <cstddef>
@@ -82,6 +83,11 @@ class TDesktopModel {
             if (settingView && look_.Show(view, alfa, beta, texts, *settingView)) {
                 log.push_back(Repainted(view));
             }
+            break;
+        case K::Show: // the Surface window's switches: drawn again in the fields' view
+            scene::SetFigures(view, action.show, action.axis);
+            look_.Show(view, alfa, beta, texts, texts);
+            log.push_back(Repainted(view));
             break;
         case K::Exit:
             throw TExit{};

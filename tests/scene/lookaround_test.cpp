@@ -477,4 +477,20 @@ TEST(LinesAction, ReadsBackWhatItWrites) {
     }
 }
 
+// The figures' switches as a line: the axis, then those switched on in their order.
+TEST(ActionScript, ShowLinesGoThereAndBack) {
+    for (const char* line : {"show z", "show x gorge", "show y gorge,meridian,second,letters",
+                             "show z second,letters"}) {
+        const auto action = scene::ParseAction(line);
+        ASSERT_TRUE(action.has_value()) << line;
+        EXPECT_EQ(action->kind, scene::TAction::TKind::Show);
+        EXPECT_EQ(scene::FormatAction(*action), line);
+    }
+    EXPECT_TRUE(scene::ParseAction("show y meridian")->show.meridian);
+    for (const char* bad : {"show", "show w", "show z sun", "show z letters,gorge",
+                            "show z gorge gorge", "show z gorge,"}) {
+        EXPECT_FALSE(scene::ParseAction(bad).has_value()) << bad;
+    }
+}
+
 } // namespace

@@ -40,6 +40,15 @@ const TScript kPointsOnTheSightLine =
     Type("EditBeta", "90") + Type("EditA1", "0") + Type("EditA2", "0") + Type("EditA3", "1e10") +
     Type("EditB1", "0") + Type("EditB2", "0") + Type("EditB3", "-1e10");
 
+// The Surface window's switches for the segment turning about that axis.
+TAction Show(TAxis axis, bool gorge, bool meridian, bool second, bool letters) {
+    TAction action;
+    action.kind = TAction::TKind::Show;
+    action.axis = axis;
+    action.show = {gorge, meridian, second, letters};
+    return action;
+}
+
 struct TCase {
     const char* name;
     TScript script;
@@ -96,6 +105,14 @@ std::vector<TCase> Cases() {
              TScript{kSetting, ActionOf(K::Reset), kAnswer, ActionOf(K::Reset)} + Ticks(2) +
              Type("EditX2", "7") + Type("EditBeta", "0") +
              TScript{kSetting, kAnswer, View("70", "25", "-3"), ActionOf(K::Reset)} + Ticks(160)},
+        // The figures switched before a Setting, during runs and views, and while the box is
+        // open, which the page ignores as the desktop's panel ignores every other click.
+        {"FiguresDuringRunsAndViews",
+         TScript{Show(TAxis::Z, true, false, true, true), kSetting, StartAction(TAxis::Z)} +
+             Ticks(10) + TScript{Show(TAxis::Z, false, false, false, false)} + Ticks(5) +
+             TScript{View("60", "25", "-7"), Show(TAxis::X, false, true, true, false),
+                     StartAction(TAxis::X)} +
+             Ticks(100)},
         {"FaultBoxOpenAcrossTicks", TScript{kSetting, StartAction(TAxis::Z)} + Ticks(3) +
                                         Type("EditX2", "-7") + TScript{kSetting} + Ticks(4) +
                                         Type("EditX2", "7") + TScript{kSetting, kAnswer} +
@@ -177,5 +194,22 @@ TEST(RunStackScripts, ReachWhatTheyAreNamedAfter) {
             << name;
     }
     EXPECT_EQ(count(logs["FaultBoxOpenAcrossTicks"], 'F'), 1);
+    // The figures' script ends with the meridian and the second family on the picture.
+    for (const TCase& c : Cases()) {
+        if (std::string(c.name) != "FiguresDuringRunsAndViews") continue;
+        TDesktopModel desktop(c.script);
+        desktop.Play();
+        std::map<std::uint32_t, int> colours;
+        const TPixelSurface& surface = desktop.view.Surface;
+        for (int r = 0; r < surface.Height(); ++r) {
+            for (int k = 0; k < surface.Width(); ++k) {
+                const std::uint8_t* p = surface.Row(r) + 3 * k;
+                ++colours[std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0]];
+            }
+        }
+        EXPECT_GT(colours[0xCC79A7], 100); // the second family's reddish purple
+        EXPECT_GT(colours[0xE69F00], 100); // the meridian's orange
+        EXPECT_EQ(colours[0x009E73], 0);   // no gorge circle: switched off
+    }
     EXPECT_EQ(count(logs["OverflowingBoundLeftDuringARun"], 'F'), 1);
 }

@@ -290,3 +290,23 @@ TEST(LinkOpening, KeepsTheFieldsALinkLeavesOut) {
 }
 
 } // namespace
+
+namespace {
+
+// The figures the picture shows travel as "show", written only where one is on; read, a word
+// the program does not know is passed over, and a link without the key leaves them as they are.
+TEST(ViewLink, CarriesTheFiguresShown) {
+    TViewLink link;
+    EXPECT_EQ(scene::WriteViewLink(link).find("show"), std::string::npos);
+    link.show.gorge = link.show.letters = true;
+    const std::string text = scene::WriteViewLink(link);
+    EXPECT_NE(text.find("&axis=z&show=gorge,letters"), std::string::npos) << text;
+    EXPECT_EQ(scene::ReadViewLink(text, TViewLink{}).show, link.show);
+    const TFigureSwitches read =
+        scene::ReadViewLink("#show=second,%6Deridian,sun", TViewLink{}).show;
+    EXPECT_EQ(read, (TFigureSwitches{false, true, true, false}));
+    EXPECT_EQ(scene::ReadViewLink("#A=1,2,3", link).show, link.show);
+    EXPECT_EQ(scene::ViewParts("#lang=de&show=gorge"), "show=gorge");
+}
+
+} // namespace

@@ -114,9 +114,11 @@ describe('looking around', () => {
         async () => {
             await settingAndRun();
             await page.evaluate(() => document.getElementById('TrackBar1').focus());
-            // Copy link stands right under the panel, so it comes between.
+            // Copy link and Surface stand right under the panel, so they come between.
             await page.press('Tab');
             assert.equal(await page.focused(), 'CopyLink');
+            await page.press('Tab');
+            assert.equal(await page.focused(), 'SurfaceButton');
             await page.press('Tab');
             assert.equal(await page.focused(), 'Image');
             await page.press('ArrowRight', 'Shift+ArrowUp', '-', 'Control+=');

@@ -18,7 +18,7 @@ const session = require('../session');
 const TARGETS = ['Start_Button', 'Button1', 'Exit_Button', 'EditA1', 'EditA2', 'EditA3', 'EditB1',
     'EditB2', 'EditB3', 'EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'RadioRotX',
     'LabelRotX', 'RadioRotY', 'LabelRotY', 'RadioRotZ', 'LabelRotZ', 'TrackBar1', 'CopyLink',
-    'ResetView', 'FullScreen'];
+    'ResetView', 'FullScreen', 'SurfaceButton'];
 
 const SCREENS = [
     { name: 'a small phone', width: 360, height: 640, deviceScaleFactor: 3 },
