@@ -59,8 +59,11 @@ class TestSurfaceWindow : public TWindowsTest {
                               Draw3D->Image->mapTo(Draw3D, QPoint(250, 250)));
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu != nullptr);
-            QAction* entry = menu->actions().constLast();
-            QCOMPARE(entry->text(), QStringLiteral("Surface..."));
+            QAction* entry = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("Surface...")) entry = action;
+            }
+            QVERIFY(entry != nullptr);
             entry->trigger();
             menu->close();
         } else {
