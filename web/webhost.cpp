@@ -31,6 +31,7 @@ scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
     current.texts = session_->Texts();
     current.axis = axis;
     current.edgeLines = session_->View().EdgeLines;
+    current.show = session_->View().Figures.shown;
     const scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
     // The link's rule for lines beyond the picture first, so that its Setting draws by it.
     if (opening.link.edgeLines != current.edgeLines) {
@@ -39,8 +40,6 @@ scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
         lines.edge = opening.link.edgeLines;
         Perform(lines);
     }
-    current.show = session_->View().Figures.shown;
-    const scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
     scene::SetFigures(session_->View(), opening.link.show, opening.link.axis);
     // Only the fields that change, as a user types only those.
     scene::TFieldTexts texts = opening.link.texts;
