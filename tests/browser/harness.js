@@ -119,7 +119,11 @@ async function equalBoundsFault(page) {
     return text;
 }
 
+// The fields a view is made of, as turning and zooming change them: the two angles, then the
+// world window's bounds.
+const VIEW_FIELDS = ['EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'EditY2'];
+
 module.exports = {
     SITE, REPLAY, PANEL_TABLE, options, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
-    assertCanvasShows, WHITE, equalBoundsFault,
+    assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS,
 };

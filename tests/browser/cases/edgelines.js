@@ -7,11 +7,12 @@
 const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
-const { assertCanvasShows } = require('../harness');
+const { assertCanvasShows, VIEW_FIELDS } = require('../harness');
 const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
-const VIEW = ['EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1'];
+// The upper y bound follows from the others when a bound is left.
+const VIEW = VIEW_FIELDS.filter((name) => name !== 'EditY2');
 const NOTICE = /^(\d+) of (\d+) lines reach beyond the picture: switch on Lines up to the edge$/;
 
 describe('lines up to the edge', () => {

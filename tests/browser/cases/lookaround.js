@@ -7,10 +7,8 @@
 const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
-const { assertCanvasShows } = require('../harness');
+const { assertCanvasShows, VIEW_FIELDS: VIEW } = require('../harness');
 const session = require('../session');
-
-const VIEW = ['EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'EditY2'];
 
 describe('looking around', () => {
     let page;
