@@ -1,6 +1,7 @@
 // The page's calls into the program: plain C functions over one TWebHost. Strings come in as
 // UTF-8 and go out as pointers into storage that stays valid until the next call.
 #include "numbertext.h"
+#include "paneltablejson.h"
 #include "surfacekind.h"
 #include "webhost.h"
 
@@ -28,25 +29,6 @@ scene::TAction Of(scene::TAction::TKind kind) {
 const char* Return(std::string text) {
     returned = std::move(text);
     return returned.c_str();
-}
-
-// `text` as a JSON string.
-std::string Json(const std::string& text) {
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static const char kHex[] = "0123456789abcdef";
-            json += "\\u00";
-            json += kHex[(c >> 4) & 0xf];
-            json += kHex[c & 0xf];
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
 }
 
 } // namespace
@@ -122,11 +104,11 @@ EMSCRIPTEN_KEEPALIVE const char* hb_surface(const char* a1, const char* a2, cons
     std::string json = "[";
     for (const scene::TSurfaceLine& line : description.lines) {
         if (json.size() > 1) json += ',';
-        json +=
-            "{\"context\":" + Json(line.context) + ",\"text\":" + Json(line.text) + ",\"args\":[";
+        json += "{\"context\":" + web::JsonString(line.context) +
+                ",\"text\":" + web::JsonString(line.text) + ",\"args\":[";
         for (std::size_t k = 0; k < line.args.size(); ++k) {
             if (k > 0) json += ',';
-            json += Json(line.args[k]);
+            json += web::JsonString(line.args[k]);
         }
         json += "]}";
     }

@@ -11,11 +11,15 @@
 #include "startup.h"
 #include "surfaceimage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QObject>
+#include <QRadioButton>
+#include <QSlider>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -58,10 +62,33 @@ class TWindowsTest : public QObject {
   protected:
     TAppFixture app;
 
+    // Setting and one whole run about z, at the fastest pace.
+    void SettingAndOneRun() {
+        Control_Panel->TrackBar1->setValue(1);
+        Control_Panel->RadioRotZ->setChecked(true);
+        Control_Panel->SettingCP(nullptr);
+        Control_Panel->Hyperboloid(nullptr);
+        QVERIFY(app.faults.isEmpty());
+    }
+
   private slots:
     void init() { app.SetUp(); }
     void cleanup() { app.TearDown(); }
 };
+
+// The entry of the picture's menu with that text, the menu opened by a right click and closed
+// again; nullptr where it has none.
+inline QAction* MenuEntry(const QString& text) {
+    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
+                      Draw3D->Image->mapTo(Draw3D, QPoint(10, 10)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return nullptr;
+    menu->close();
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
 
 // Counts the paint events of a widget and runs an action after each of them.
 class TPaintWatch : public QObject {

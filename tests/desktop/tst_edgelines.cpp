@@ -67,14 +67,6 @@ QLabel* Notice() {
 class TestEdgeLines : public TWindowsTest {
     Q_OBJECT
 
-    void SettingAndOneRun() {
-        Control_Panel->TrackBar1->setValue(1);
-        Control_Panel->RadioRotZ->setChecked(true);
-        Control_Panel->SettingCP(nullptr);
-        Control_Panel->Hyperboloid(nullptr);
-        QVERIFY(app.faults.isEmpty());
-    }
-
     // Switches through the picture's menu, as a user does; the entry's check before.
     bool SwitchFromTheMenu() {
         QMenu* menu = RightClick(QPoint(250, 250));

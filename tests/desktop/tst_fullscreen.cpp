@@ -58,19 +58,6 @@ QString FirstWrongPixel(const QImage& shown) {
     return {};
 }
 
-// The entry of the picture's menu with that text, the menu opened by a right click.
-QAction* MenuEntry(const QString& text) {
-    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
-                      Draw3D->Image->mapTo(Draw3D, QPoint(10, 10)));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return nullptr;
-    menu->close();
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) return action;
-    }
-    return nullptr;
-}
-
 void Ask(const QString& how) {
     if (how == QLatin1String("menu")) {
         QAction* entry = MenuEntry(QStringLiteral("Full screen"));

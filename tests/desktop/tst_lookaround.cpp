@@ -60,18 +60,6 @@ QString Window() {
            Control_Panel->EditY2->text();
 }
 
-// The entry of the picture's menu with that text, the menu opened by a right click.
-QAction* MenuEntry(const QString& text) {
-    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {}, InWindow({10, 10}));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) return nullptr;
-    menu->close();
-    for (QAction* action : menu->actions()) {
-        if (action->text() == text) return action;
-    }
-    return nullptr;
-}
-
 // Whether the field shows the text whole: with the cursor at its end the text has not scrolled,
 // so the cursor stands as far from where it stood at the start as the text is wide.
 bool ShowsWhole(QLineEdit* field, const QString& text) {
@@ -91,15 +79,6 @@ bool ShowsWhole(QLineEdit* field, const QString& text) {
 
 class TestLookAround : public TWindowsTest {
     Q_OBJECT
-
-    // Setting and one whole run about z, at the fastest pace.
-    void SettingAndOneRun() {
-        Control_Panel->TrackBar1->setValue(1);
-        Control_Panel->RadioRotZ->setChecked(true);
-        Control_Panel->SettingCP(nullptr);
-        Control_Panel->Hyperboloid(nullptr);
-        QVERIFY(app.faults.isEmpty());
-    }
 
   private slots:
     void gesturesShowThePictureOfSetting_data() {
