@@ -6,9 +6,10 @@
 # commands in a clean clone of the commit.
 #
 # The stages run side by side: the fuzz, sanitizer and README-command stages from the start, beside
-# the release build, and the release tests and the web build (which takes its native tools from
-# build/) once that is done. Builds keep the processor busy while another stage's tests wait for
-# their events.
+# the release build; the web build and its tests as soon as the native tools it runs are built in
+# build/ (the first stage, `tools`), beside the rest of the release build, and the release tests
+# once that is done. Builds keep the processor busy while another stage's tests wait for their
+# events.
 # Each stage writes its own log in build-logs/; a line says how each ended, and a failed stage's
 # log ends the output.
 #
@@ -49,7 +50,7 @@ report() {
 }
 release_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)" --no-tests=error; }
 
-stages=(build release wasm fuzz sanitize setup)
+stages=(tools build release wasm fuzz sanitize setup)
 declare -A pid
 # The stages that build from nothing start at once, beside the release build, but yield the
 # processor to it and to the web build and tests that wait for it: the longest chain.
@@ -59,14 +60,16 @@ run_stage sanitize nice -n 10 bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
 run_stage setup nice -n 10 bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
 pid[setup]=$!
-# The release build's tests, and the web build, which takes its native tools from build/ once
-# build/ is complete (and then leaves it alone, since its tests may be running from it).
+# The native tools the web build runs (the icon maker, the page's panel, the catalogues, and the
+# replay tool its tests compare with) first; then the web build and its tests beside the rest of
+# the release build, which leaves those tools as they are, and the release tests after it.
 {
-    run_stage build bash "$root/scripts/build.sh" || exit 1
-    run_stage release release_tests &
-    release=$!
+    BUILD_TARGETS="hyperboloid_iconmaker hyperboloid_panelpage hyperboloid_catalogues replay" \
+        run_stage tools bash "$root/scripts/build.sh" || exit 1
     HYPERBOLOID_NATIVE_BUILT=1 run_stage wasm bash "$root/scripts/wasm.sh" &
     wasm=$!
+    { run_stage build bash "$root/scripts/build.sh" && run_stage release release_tests; } &
+    release=$!
     wait "$release" "$wasm"
 } &
 pid[build]=$!

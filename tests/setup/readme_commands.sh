@@ -7,12 +7,15 @@
 #   zip      bash scripts/web-zip.sh: the zip it names is written and holds the site
 # Usage: readme_commands.sh PROJECT LOG_FOLDER [start|web|zip ...]  (all three by default)
 # The clone is of PROJECT's last commit: changes not yet committed are not what this tries.
+# Where zip comes before web, web runs in the zip's clone: the zip built that very site from
+# nothing (its target builds the site's first), and building it a third time would prove nothing
+# more; web alone takes a clean clone of its own.
 set -euo pipefail
 project=$(cd "$1" && pwd)
 logs=$2
 shift 2
 commands=("$@")
-((${#commands[@]})) || commands=(start web zip)
+((${#commands[@]})) || commands=(start zip web)
 mkdir -p "$logs"
 logs=$(cd "$logs" && pwd)
 source "$project/tests/e2e/helpers.sh"
@@ -88,7 +91,7 @@ free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1
 
 try_web() {
     current=web
-    clone web
+    if [[ -d $tmp/zip ]]; then clone=$tmp/zip; else clone web; fi
     local port
     port=$(free_port)
     in_background env PORT="$port" bash scripts/web.sh
@@ -123,6 +126,7 @@ try_zip() {
 for command in "${commands[@]}"; do
     SECONDS=0
     "try_$command"
-    echo "  ($command took ${SECONDS} s from a clean clone)"
-    rm -rf "${tmp:?}/$command"
+    echo "  ($command took ${SECONDS} s)"
+    [[ $command == zip ]] || rm -rf "${tmp:?}/$command"
 done
+rm -rf "${tmp:?}/zip"
