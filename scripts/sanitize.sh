@@ -23,4 +23,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --no-tests=error --label-exclude '^(packaging|catalogues)$'
+ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error --label-exclude '^(packaging|catalogues)$'

@@ -19,6 +19,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 logs=$root/build-logs
 export HYPERBOLOID_WERROR=ON
+# Twice as many tests at once as there are processors: most of them spend their time waiting for
+# timers, windows and pages, and a processor left idle meanwhile is time lost.
+export HYPERBOLOID_TEST_JOBS=$(($(nproc) * 2))
 SECONDS=0
 
 bash "$root/scripts/install-deps.sh"
@@ -48,7 +51,7 @@ report() {
             "$logs/$name.log"
     fi
 }
-release_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)" --no-tests=error; }
+release_tests() { cd "$root/build" && ctest --output-on-failure -j "$HYPERBOLOID_TEST_JOBS" --no-tests=error; }
 
 stages=(tools build release wasm fuzz sanitize setup)
 declare -A pid

@@ -9,4 +9,4 @@ build=${1:-$root/build-wasm}
 NATIVE_TARGETS=replay bash "$root/scripts/build-web.sh" "$build"
 bash "$root/scripts/npm-deps.sh"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --no-tests=error
+ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error
