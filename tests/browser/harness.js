@@ -123,7 +123,22 @@ async function equalBoundsFault(page) {
 // world window's bounds.
 const VIEW_FIELDS = ['EditAlfa', 'EditBeta', 'EditX1', 'EditX2', 'EditY1', 'EditY2'];
 
+// The texts of the view's fields, in VIEW_FIELDS's order.
+async function viewTexts(page) {
+    const texts = [];
+    for (const name of VIEW_FIELDS) texts.push(await page.value(name));
+    return texts;
+}
+
+// Setting with the fields as they are, and one whole run about z at the fastest pace.
+async function settingAndRun(page) {
+    await page.setSpeed(1);
+    await page.clickId('Button1');
+    await page.clickId('Start_Button');
+    await page.waitRunsDone();
+}
+
 module.exports = {
     SITE, REPLAY, PANEL_TABLE, options, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
-    assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS,
+    assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS, viewTexts, settingAndRun,
 };

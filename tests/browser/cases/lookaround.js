@@ -7,7 +7,9 @@
 const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
-const { assertCanvasShows, VIEW_FIELDS: VIEW } = require('../harness');
+const {
+    assertCanvasShows, viewTexts, settingAndRun: runOnce,
+} = require('../harness');
 const session = require('../session');
 
 describe('looking around', () => {
@@ -28,19 +30,9 @@ describe('looking around', () => {
         return { x: origin.x + column, y: origin.y + row };
     }
 
-    async function view() {
-        const texts = [];
-        for (const name of VIEW) texts.push(await page.value(name));
-        return texts;
-    }
+    const view = () => viewTexts(page);
 
-    // Setting with the fields as they are, and one whole run about z at the fastest pace.
-    async function settingAndRun() {
-        await page.setSpeed(1);
-        await page.clickId('Button1');
-        await page.clickId('Start_Button');
-        await page.waitRunsDone();
-    }
+    const settingAndRun = () => runOnce(page);
 
     // The canvas is the native picture of the fields typed as the page shows them, Setting and
     // the same run; and the native replay of what the page did, view lines included.

@@ -7,7 +7,9 @@
 const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
-const { assertCanvasShows, VIEW_FIELDS: VIEW } = require('../harness');
+const {
+    assertCanvasShows, VIEW_FIELDS: VIEW, viewTexts, settingAndRun: runOnce,
+} = require('../harness');
 const session = require('../session');
 
 describe('reset view', () => {
@@ -17,18 +19,9 @@ describe('reset view', () => {
         await page.recordActions();
     });
 
-    async function view() {
-        const texts = [];
-        for (const name of VIEW) texts.push(await page.value(name));
-        return texts;
-    }
+    const view = () => viewTexts(page);
 
-    async function settingAndRun() {
-        await page.setSpeed(1);
-        await page.clickId('Button1');
-        await page.clickId('Start_Button');
-        await page.waitRunsDone();
-    }
+    const settingAndRun = () => runOnce(page);
 
     async function focusPicture() {
         await page.evaluate(() => document.getElementById('Image').focus());
