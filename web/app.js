@@ -46,7 +46,6 @@
     let focusAfterFault = null;
     let firstPicture = -1;
     let dirtyRect = 0;  // four integers in the program's memory: what the last repaints changed
-    let edgeLines = null; // the switch and the notice under the picture (edgelines.js)
     const afterCallListeners = []; // the picture bar's controls, told after every call
 
     // --- The canvas --------------------------------------------------------------------------
@@ -66,7 +65,6 @@
             const [left, top, width, height] = new Int32Array(program.HEAPU8.buffer, dirtyRect, 4);
             context.putImageData(frame(), 0, 0, left, top, width, height);
         }
-        edgeLines.follow();
         const beeps = call.beeps();
         if (beeps !== beepsHeard) {
             beepsHeard = beeps;
@@ -543,7 +541,6 @@
         canvas.addEventListener('wheel', wheel, { passive: false });
         canvas.addEventListener('keydown', pictureKey);
         byId('CopyLink').addEventListener('click', copyLink);
-        edgeLines = new EdgeLines(module, afterCall);
         // The controls beside the picture, each wired by a script of its own, get the program and
         // the page's ways of showing what a call did.
         document.dispatchEvent(new CustomEvent('hyperboloid-ready', {

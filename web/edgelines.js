@@ -1,12 +1,12 @@
 // Lines up to the edge on the page: the switch under the picture and the notice over the
-// picture's bottom edge, which says how many lines the picture leaves out while the switch is off. The program keeps the switch
-// and the count (scene's TViewState::EdgeLines and Lines); app.js hands over the program and
-// calls follow() after each call into it, so that the switch and the notice show its state.
+// picture's bottom edge, which says how many lines the picture leaves out while the switch is
+// off. The program keeps the switch and the count (scene's TViewState::EdgeLines and Lines); like
+// every control beside the picture it is wired on app.js's `hyperboloid-ready` event, and follows
+// the program after each call into it.
 'use strict';
 
-// eslint-disable-next-line no-unused-vars
 class EdgeLines {
-    // `module`: the program; `changed`: shows what a switch repainted (app.js's afterCall).
+    // `module`: the program; `changed`: shows what a switch repainted.
     constructor(module, changed) {
         this.program = {
             set: module._hb_set_edge_lines,
@@ -62,3 +62,9 @@ class EdgeLines {
             canvas.clientHeight - this.notice.offsetHeight}px`);
     }
 }
+
+document.addEventListener('hyperboloid-ready', (event) => {
+    const page = event.detail;
+    const lines = new EdgeLines(page.program, () => page.afterLook(false));
+    page.afterCall(() => lines.follow());
+}, { once: true });
