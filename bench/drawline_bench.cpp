@@ -5,6 +5,7 @@
 #include "linerasteriser.h"
 #include "pixelsurface.h"
 #include "referenceline.h"
+#include "scene.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,9 +21,10 @@
 #include <utility>
 #include <vector>
 
+using scene::kPictureSize;
+
 namespace {
 
-constexpr int kSize = 500;
 constexpr std::uint8_t kRed = 255, kGreen = 0, kBlue = 0;
 
 using TLine = std::pair<TPixel, TPixel>;
@@ -41,8 +43,8 @@ TLineCase BothWays(std::string name, TPixel P, TPixel Q) {
 // all slopes, rows going both ways; the lines of the lower corner are drawn towards it.
 TLineCase Fan() {
     TLineCase fan{"fan500", {}};
-    const std::int32_t last = kSize - 1;
-    for (std::int32_t k = 0; k < kSize; k += 4) {
+    const std::int32_t last = kPictureSize - 1;
+    for (std::int32_t k = 0; k < kPictureSize; k += 4) {
         const TLine fromTop[] = {{{0, 0}, {last, k}}, {{0, 0}, {k, last}}};
         const TLine fromBottom[] = {{{0, last}, {last, last - k}}, {{0, last}, {k, 0}}};
         for (const TLine& line : fromTop) fan.lines.push_back(line);
@@ -52,7 +54,7 @@ TLineCase Fan() {
 }
 
 std::vector<TLineCase> LineCases() {
-    const std::int32_t last = kSize - 1;
+    const std::int32_t last = kPictureSize - 1;
     return {
         BothWays("horizontal", {0, 250}, {last, 250}),
         BothWays("vertical", {250, 0}, {250, last}),
@@ -75,7 +77,7 @@ std::int64_t PixelCount(const std::vector<TLine>& lines) {
 
 void CoreDrawLine(benchmark::State& state, const TLineCase& lineCase) {
     TPixelSurface surface;
-    surface.Reset(kSize, kSize);
+    surface.Reset(kPictureSize, kPictureSize);
     for (auto _ : state) {
         for (const auto& [P, Q] : lineCase.lines) DrawLine(surface, P, Q, kRed, kGreen, kBlue);
         benchmark::ClobberMemory();
@@ -85,7 +87,7 @@ void CoreDrawLine(benchmark::State& state, const TLineCase& lineCase) {
 
 void AddressList(benchmark::State& state, const TLineCase& lineCase) {
     TPixelSurface surface;
-    surface.Reset(kSize, kSize);
+    surface.Reset(kPictureSize, kPictureSize);
     std::vector<std::uint8_t*> addresses;
     for (const auto& [P, Q] : lineCase.lines) {
         for (TPixel pixel : ReferenceLinePixels(P, Q)) {
@@ -94,10 +96,10 @@ void AddressList(benchmark::State& state, const TLineCase& lineCase) {
     }
     // The limit is only a limit if it writes exactly what DrawLine writes.
     TPixelSurface drawn;
-    drawn.Reset(kSize, kSize);
+    drawn.Reset(kPictureSize, kPictureSize);
     for (const auto& [P, Q] : lineCase.lines) DrawLine(drawn, P, Q, kRed, kGreen, kBlue);
     for (std::uint8_t* pixel : addresses) pixel[0] = kBlue, pixel[1] = kGreen, pixel[2] = kRed;
-    for (std::int32_t r = 0; r < kSize; ++r) {
+    for (std::int32_t r = 0; r < kPictureSize; ++r) {
         if (!std::equal(drawn.Row(r), drawn.Row(r) + drawn.Stride(), surface.Row(r))) {
             state.SkipWithError("the address list differs from what DrawLine writes");
             return;
@@ -122,7 +124,7 @@ std::int64_t PixelsPaintedBy(QImage::Format format, const std::vector<TLine>& li
     std::int64_t count = 0;
     const QColor red(kRed, kGreen, kBlue);
     for (const auto& [P, Q] : lines) {
-        QImage image(kSize, kSize, format);
+        QImage image(kPictureSize, kPictureSize, format);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
@@ -133,9 +135,9 @@ std::int64_t PixelsPaintedBy(QImage::Format format, const std::vector<TLine>& li
         // Only the rectangle of the ends, one pixel wider, can hold the line.
         const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
         const int top = std::max(std::min(P.y, Q.y) - 1, 0);
-        const int bottom = std::min(std::max(P.y, Q.y) + 1, kSize - 1);
+        const int bottom = std::min(std::max(P.y, Q.y) + 1, kPictureSize - 1);
         const int left = std::max(std::min(P.x, Q.x) - 1, 0);
-        const int right = std::min(std::max(P.x, Q.x) + 1, kSize - 1);
+        const int right = std::min(std::max(P.x, Q.x) + 1, kPictureSize - 1);
         for (int y = top; y <= bottom; ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             for (int x = left; x <= right; ++x) count += row[x] == red.rgb() ? 1 : 0;
@@ -147,7 +149,7 @@ std::int64_t PixelsPaintedBy(QImage::Format format, const std::vector<TLine>& li
 void QPainterDrawLine(benchmark::State& state, const TLineCase& lineCase, QImage::Format format,
                       std::shared_ptr<std::int64_t> paintedPixels) {
     if (*paintedPixels == 0) *paintedPixels = PixelsPaintedBy(format, lineCase.lines);
-    QImage image(kSize, kSize, format);
+    QImage image(kPictureSize, kPictureSize, format);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);

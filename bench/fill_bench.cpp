@@ -3,6 +3,7 @@
 
 #include "benchcounters.h"
 #include "pixelsurface.h"
+#include "scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,11 +11,13 @@
 #include <cstring>
 #include <vector>
 
+using scene::kPictureSize;
+
 namespace {
 
-constexpr int kSize = 500;
-constexpr double kPixels = double{kSize} * kSize;
-constexpr std::size_t kBytes = std::size_t{kSize} * kSize * TPixelSurface::kBytesPerPixel;
+constexpr double kPixels = double{kPictureSize} * kPictureSize;
+constexpr std::size_t kBytes =
+    std::size_t{kPictureSize} * kPictureSize * TPixelSurface::kBytesPerPixel;
 
 void Figures(benchmark::State& state) {
     SetTimePer(state, "per_px", kPixels);
@@ -24,7 +27,7 @@ void Figures(benchmark::State& state) {
 
 void CoreFill(benchmark::State& state, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     TPixelSurface surface;
-    surface.Reset(kSize, kSize);
+    surface.Reset(kPictureSize, kPictureSize);
     for (auto _ : state) {
         surface.Fill(red, green, blue);
         benchmark::ClobberMemory();

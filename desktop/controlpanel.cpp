@@ -46,7 +46,7 @@ QString Caption(const char* text) {
     return QCoreApplication::translate("ControlPanel", text);
 }
 
-QString Spoken(const char* text) {
+QString SpokenName(const char* text) {
     return QCoreApplication::translate("ControlPanelAccessible", text);
 }
 
@@ -109,8 +109,8 @@ QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
         widget->setGeometry(place.left, place.top, place.width, place.height);
     }
     widget->setEnabled(control.enabled);
-    widget->setAccessibleName(Spoken(control.accessibleName));
-    widget->setAccessibleDescription(Spoken(control.accessibleDescription));
+    widget->setAccessibleName(SpokenName(control.accessibleName));
+    widget->setAccessibleDescription(SpokenName(control.accessibleDescription));
     return widget;
 }
 
@@ -127,8 +127,8 @@ template <class TWidget> TWidget* Made(const QWidget* panel, const char* name) {
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Control_Panel"));
     setWindowTitle(Caption(scene::kPanelTitle));
-    setAccessibleName(Spoken(scene::kPanelAccessibleName));
-    setAccessibleDescription(Spoken(scene::kPanelAccessibleDescription));
+    setAccessibleName(SpokenName(scene::kPanelAccessibleName));
+    setAccessibleDescription(SpokenName(scene::kPanelAccessibleDescription));
     // Of the faces a Debian desktop offers, this one sets the captions closest to the widths the
     // original face gave them.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -1,5 +1,6 @@
 #include "actionscript.h"
 
+#include "hexdigit.h"
 #include "surfacedrawing.h"
 
 #include <cstdio>
@@ -25,13 +26,6 @@ std::string Quoted(std::string_view text) {
         }
     }
     return quoted + '"';
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 std::optional<std::string> Unquoted(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "viewlink.h"
 
+#include "hexdigit.h"
 #include "surfacedrawing.h"
 
 #include <array>
@@ -11,13 +12,6 @@ namespace scene {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 // Letters, digits and the marks that need no escape in an address's fragment; "+" keeps
 // exponents ("1e+3") readable, and a fragment never reads it as a blank.

@@ -16,11 +16,10 @@
 using fp::ReadDecimal;
 using fp::TExtended;
 
+using testing_support::kTop;
 using testing_support::SameBits;
 
 namespace {
-
-constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
 // Decimal digit strings: d * factor + addend, and the digits of n * 2^k or n * 5^k.
 std::string MultiplyDigits(const std::string& digits, int factor, int addend = 0) {

@@ -20,11 +20,11 @@ using fp::TExtended;
 
 using testing_support::DoubleBits;
 using testing_support::DoubleFromBits;
+using testing_support::kTop;
 using testing_support::SameBits;
 
 namespace {
 
-constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 
 // significand * 2^exponent.

@@ -14,13 +14,12 @@
 
 using testing_support::FillBackground;
 using testing_support::HasColour;
+using testing_support::kInk;
 using testing_support::Sorted;
 using testing_support::TColour;
 using testing_support::WrittenPixels;
 
 namespace {
-
-constexpr TColour kInk{200, 100, 50};
 
 class LineRasteriser : public testing::Test {
   protected:

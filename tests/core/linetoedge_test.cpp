@@ -15,13 +15,13 @@
 
 using testing_support::FillBackground;
 using testing_support::HasColour;
+using testing_support::kInk;
 using testing_support::Sorted;
 using testing_support::TColour;
 using testing_support::WrittenPixels;
 
 namespace {
 
-constexpr TColour kInk{200, 100, 50};
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 

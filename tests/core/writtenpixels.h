@@ -23,6 +23,8 @@ struct TColour {
 
 // The background is chosen so that no drawing colour of the tests matches it in any byte.
 inline constexpr TColour kBackground{10, 20, 30};
+// The colour the tests draw their lines in.
+inline constexpr TColour kInk{200, 100, 50};
 
 inline void FillBackground(TPixelSurface& surface) {
     surface.Fill(kBackground.red, kBackground.green, kBackground.blue);

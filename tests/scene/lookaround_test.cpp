@@ -24,16 +24,6 @@ using scene::TFieldTexts;
 
 namespace {
 
-const TAction kSetting = ActionOf(K::Setting);
-
-std::vector<std::uint8_t> Bytes(const TPixelSurface& surface) {
-    std::vector<std::uint8_t> bytes;
-    for (int row = 0; row < surface.Height(); ++row) {
-        bytes.insert(bytes.end(), surface.Row(row), surface.Row(row) + surface.Stride());
-    }
-    return bytes;
-}
-
 // The panel as the user leaves it after typing the view's texts: the angles and the window.
 TScript TypedView(const TFieldTexts& texts) {
     return TScript{TypeAction("EditAlfa", texts.Alfa), TypeAction("EditBeta", texts.Beta),
@@ -82,10 +72,6 @@ struct TLookCase {
     TScript runs;     // what Setting must be followed by to give the same picture
     friend void PrintTo(const TLookCase& c, std::ostream* os) { *os << c.name; }
 };
-
-TScript WholeRun(TAxis axis) {
-    return TScript{StartAction(axis)} + Ticks(80);
-}
 
 std::vector<TLookCase> LookCases() {
     const TScript nested =

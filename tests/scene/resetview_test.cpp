@@ -20,21 +20,7 @@ using scene::TFieldTexts;
 
 namespace {
 
-const TAction kSetting = ActionOf(K::Setting);
 const TAction kReset = ActionOf(K::Reset);
-const TAction kAnswer = ActionOf(K::Answer);
-
-std::vector<std::uint8_t> Bytes(const TPixelSurface& surface) {
-    std::vector<std::uint8_t> bytes;
-    for (int row = 0; row < surface.Height(); ++row) {
-        bytes.insert(bytes.end(), surface.Row(row), surface.Row(row) + surface.Stride());
-    }
-    return bytes;
-}
-
-TScript WholeRun(TAxis axis) {
-    return TScript{StartAction(axis)} + Ticks(80);
-}
 
 TAction View(const char* alfa, const char* beta, const char* x1, const char* x2, const char* y1,
              const char* y2) {

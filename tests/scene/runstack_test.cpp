@@ -18,8 +18,6 @@ using scene::TAxis;
 
 namespace {
 
-const TAction kSetting = ActionOf(K::Setting);
-const TAction kAnswer = ActionOf(K::Answer);
 const TAction kExit = ActionOf(K::Exit);
 const TAction kLeave = ActionOf(K::Leave);
 
@@ -49,13 +47,13 @@ TAction Show(TAxis axis, bool gorge, bool meridian, bool second, bool letters) {
     return action;
 }
 
-struct TCase {
+struct TScriptCase {
     const char* name;
     TScript script;
-    friend void PrintTo(const TCase& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const TScriptCase& c, std::ostream* os) { *os << c.name; }
 };
 
-std::vector<TCase> Cases() {
+std::vector<TScriptCase> Cases() {
     TScript nested33{kSetting};
     for (int k = 0; k < 33; ++k) nested33.push_back(StartAction(TAxis(k % 3)));
     nested33 = nested33 + Ticks(32 * 80 + 5);
@@ -139,9 +137,7 @@ void ExpectSameVector(const TVector4& a, const TVector4& b, const char* what) {
         EXPECT_EQ(DoubleBits(a[k]), DoubleBits(b[k])) << what << '[' << k << ']';
 }
 
-class RunStackAgainstDesktop : public testing::TestWithParam<TCase> {};
-
-} // namespace
+class RunStackAgainstDesktop : public testing::TestWithParam<TScriptCase> {};
 
 TEST_P(RunStackAgainstDesktop, ShowsTheSameAndEndsInTheSameState) {
     const TScript& script = GetParam().script;
@@ -170,14 +166,16 @@ TEST_P(RunStackAgainstDesktop, ShowsTheSameAndEndsInTheSameState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RunStackAgainstDesktop, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<TCase>& info) {
+                         [](const testing::TestParamInfo<TScriptCase>& info) {
                              return std::string(info.param.name);
                          });
+
+} // namespace
 
 // The comparison above holds only if the scripts reach what they are named after.
 TEST(RunStackScripts, ReachWhatTheyAreNamedAfter) {
     std::map<std::string, std::vector<TRecord>> logs;
-    for (const TCase& c : Cases()) logs[c.name] = TDesktopModel(c.script).Play();
+    for (const TScriptCase& c : Cases()) logs[c.name] = TDesktopModel(c.script).Play();
     const auto count = [](const std::vector<TRecord>& log, char kind) {
         return std::count_if(log.begin(), log.end(),
                              [kind](const TRecord& r) { return r.kind == kind; });
@@ -195,7 +193,7 @@ TEST(RunStackScripts, ReachWhatTheyAreNamedAfter) {
     }
     EXPECT_EQ(count(logs["FaultBoxOpenAcrossTicks"], 'F'), 1);
     // The figures' script ends with the meridian and the second family on the picture.
-    for (const TCase& c : Cases()) {
+    for (const TScriptCase& c : Cases()) {
         if (std::string(c.name) != "FiguresDuringRunsAndViews") continue;
         TDesktopModel desktop(c.script);
         desktop.Play();

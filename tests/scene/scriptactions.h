@@ -48,6 +48,14 @@ inline TScript operator+(TScript a, const TScript& b) {
     return a;
 }
 
+inline const TAction kSetting = ActionOf(TAction::TKind::Setting);
+inline const TAction kAnswer = ActionOf(TAction::TKind::Answer);
+
+// Start about the axis and the 80 ticks of the whole run.
+inline TScript WholeRun(scene::TAxis axis) {
+    return TScript{StartAction(axis)} + Ticks(80);
+}
+
 // A hash of every byte of the surface, eight bytes at a time (FNV-1a over 64-bit words, the
 // tail zero-padded).
 inline std::uint64_t SurfaceHash(const TPixelSurface& surface) {
@@ -61,6 +69,15 @@ inline std::uint64_t SurfaceHash(const TPixelSurface& surface) {
         hash ^= hash >> 29;
     }
     return hash;
+}
+
+// Every byte of the surface, row by row.
+inline std::vector<std::uint8_t> Bytes(const TPixelSurface& surface) {
+    std::vector<std::uint8_t> bytes;
+    for (int row = 0; row < surface.Height(); ++row) {
+        bytes.insert(bytes.end(), surface.Row(row), surface.Row(row) + surface.Stride());
+    }
+    return bytes;
 }
 
 // One thing the user sees: a repaint (with the surface and the segment at that moment), a

@@ -54,12 +54,12 @@ double Residual(const TVector4& p, const scene::TSurfaceMeasures& s) {
     return std::abs(q.r2 - s.k * dh * dh - a2) / scale;
 }
 
-struct TCase {
+struct TSegmentCase {
     const char* what;
     TVector4 a, b;
 };
 
-const TCase kCases[] = {
+const TSegmentCase kSegments[] = {
     {"default", {3, -3, -5, 0}, {3, 3, 5, 0}},
     {"gorge beyond A", {3, 1, 1, 0}, {3, 2, 3, 0}},
     {"negative", {-2, -1, -8, 0}, {-1, -3, -0.5, 0}},
@@ -71,12 +71,12 @@ const TCase kCases[] = {
 
 const TAxis kAxes[] = {TAxis::X, TAxis::Y, TAxis::Z};
 
-std::string Name(const TCase& c, TAxis axis) {
+std::string Name(const TSegmentCase& c, TAxis axis) {
     return std::string(c.what) + " about " + scene::AxisLetter(axis);
 }
 
 TEST(SecondFamily, ItsEndsStayOnTheSurfaceThroughAWholeRun) {
-    for (const TCase& c : kCases) {
+    for (const TSegmentCase& c : kSegments) {
         for (const TAxis axis : kAxes) {
             SCOPED_TRACE(Name(c, axis));
             const scene::TSurfaceDescription d = scene::DescribeSurface(c.a, c.b, axis);
@@ -104,7 +104,7 @@ TEST(SecondFamily, CrossesABAtItsNearestPointAndIsAnotherLine) {
     EXPECT_EQ(p, (TVector4{3, 3, -5, 0}));
     EXPECT_EQ(q, (TVector4{3, -3, 5, 0}));
     // A cone's and a cylinder's lines lie in their plane: the mirror is the segment itself.
-    for (const TCase& c : {kCases[4], kCases[5], kCases[6]}) {
+    for (const TSegmentCase& c : {kSegments[4], kSegments[5], kSegments[6]}) {
         const auto [m, n] = scene::SecondFamilySegment(c.a, c.b, TAxis::Z);
         EXPECT_EQ(m, c.a) << c.what;
         EXPECT_EQ(n, c.b) << c.what;
@@ -115,7 +115,7 @@ TEST(SecondFamily, CrossesABAtItsNearestPointAndIsAnotherLine) {
 }
 
 TEST(Meridian, ItsPointsSatisfyTheEquationInThePlaneChosen) {
-    for (const TCase& c : kCases) {
+    for (const TSegmentCase& c : kSegments) {
         for (const TAxis axis : kAxes) {
             for (const TAxis across : kAxes) {
                 if (across == axis) continue;

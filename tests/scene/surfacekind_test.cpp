@@ -32,13 +32,13 @@ TVector4 Place(const TAxialPoint& p, TAxis axis) {
     return {p.u, p.v, p.h, 0};
 }
 
-struct TCase {
+struct TSweepCase {
     const char* what;
     TAxialPoint a, b;
     TSurfaceKind kind;
 };
 
-const TCase kCases[] = {
+const TSweepCase kSweeps[] = {
     {"default, skew", {3, -3, -5}, {3, 3, 5}, TSurfaceKind::Hyperboloid},
     {"skew, gorge beyond A", {3, 1, 1}, {3, 2, 3}, TSurfaceKind::Hyperboloid},
     {"skew, gorge at A", {3, 0, 1}, {3, 2, 3}, TSurfaceKind::Hyperboloid},
@@ -174,7 +174,7 @@ TEST(DescribeSurface, AgreesWithAnExactComputationForEveryCaseAndAxis) {
         TAxis axis;
         const char *h, *u, *v;
     } axes[] = {{TAxis::X, "x", "y", "z"}, {TAxis::Y, "y", "x", "z"}, {TAxis::Z, "z", "x", "y"}};
-    for (const TCase& c : kCases) {
+    for (const TSweepCase& c : kSweeps) {
         for (const auto& axis : axes) {
             SCOPED_TRACE(std::string(c.what) + ", about " + axis.h);
             const scene::TSurfaceDescription description =

@@ -11,6 +11,9 @@
 
 namespace testing_support {
 
+// The extended format's explicit integer bit, the top of its significand.
+inline constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+
 inline std::uint64_t DoubleBits(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);

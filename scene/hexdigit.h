@@ -1,0 +1,14 @@
+// One hexadecimal digit's value, for the escapes of links ("%3D") and action scripts ("\x3D").
+#pragma once
+
+namespace scene {
+
+// 0 to 15 for a digit of either case, -1 for any other character.
+constexpr int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace scene
