@@ -121,6 +121,25 @@ toplevel() {
 # outer WINDOW: left top width height of the window with its frame
 outer() { geometry "$(toplevel "$1")"; }
 
+# settle WINDOW...: returns once a round trip through the program under test and the window
+# manager (where there is one) leaves the windows, frames included, where they stood before it:
+# the program has then handled every event that could still move or size them, and the window
+# manager every request of the program's to do so. Needs `wmclient` (the test helper); fails
+# after 20 round trips that each moved something.
+settle() {
+    local before after _
+    places() { for w in "$@"; do echo "$(geometry "$w") $(outer "$w")"; done; }
+    for _ in $(seq 20); do
+        before=$(places "$@")
+        "$wmclient" ping "$1" || return 1
+        if [[ -n $wm ]]; then "$wmclient" wmsync || return 1; fi
+        "$wmclient" ping "$1" || return 1
+        after=$(places "$@")
+        [[ $before == "$after" ]] && return 0
+    done
+    return 1
+}
+
 # --- The control panel and the picture ---------------------------------------------------------
 # Where the two windows stand on a screen without a window manager (client areas exactly where
 # placed).

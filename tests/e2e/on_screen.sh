@@ -3,28 +3,24 @@
 # frame included: a window stands where it stands on a screen large enough for both (its
 # described place, scaled), unless it would leave the screen; then it is moved no further than
 # needed, and a window larger than the screen keeps its top-left corner on it.
-# Usage: on_screen.sh PROGRAM none|openbox
+# Usage: on_screen.sh PROGRAM WMCLIENT none|openbox
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
-mode=$2
+wmclient=$2
+mode=$3
 
 fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
 
 # place SCREEN FACTOR: "left top width height" of the view window's outer rectangle, then of the
-# control panel's, once both have kept them for a second.
+# control panel's, once the program and the window manager have placed them.
 place() {
     StartXvfb "$1" || fail "Xvfb did not start"
     if [[ $mode == openbox ]]; then StartOpenbox || fail "openbox did not start"; fi
     StartProgram "factor $2 on $1" env QT_SCALE_FACTOR="$2" "$program"
-    local now last= steady=0 deadline=$((SECONDS + 60))
-    while ((SECONDS < deadline && steady < 10)); do
-        now="$(outer "$view") $(outer "$panel")"
-        if [[ $now == "$last" ]]; then ((++steady)); else steady=0; fi
-        last=$now
-        sleep 0.1
-    done
-    ((steady >= 10)) || fail "factor $2 on $1: the windows did not settle"
+    settle "$view" "$panel" || fail "factor $2 on $1: the windows did not settle"
+    local now
+    now="$(outer "$view") $(outer "$panel")"
     kill "$app" "$wm" "$xvfb" 2>/dev/null || true
     wait "$app" "$wm" "$xvfb" 2>/dev/null || true
     app= wm= xvfb=

@@ -2,14 +2,15 @@
 # The control panel's outer size, frame and title bar included, on a real X server: 366 by 185
 # wherever the frame allows it, and a client area never below 358 by 154. The frame is measured
 # from the X server (the panel's top-level ancestor against its client window), not from Qt.
-# Usage: panel_frame.sh PROGRAM none|openbox|openbox-tall
+# Usage: panel_frame.sh PROGRAM WMCLIENT none|openbox|openbox-tall
 #   none          no window manager: no frame, the client area is the whole 366 by 185
 #   openbox       a window manager that draws a frame smaller than 8 by 31
 #   openbox-tall  the same with a title bar taller than 31 pixels: the client area keeps 154 rows
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/helpers.sh"
 program=$1
-mode=$2
+wmclient=$2
+mode=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
@@ -24,27 +25,20 @@ openbox-tall) StartOpenbox "$here/openbox-tall-title.xml" || fail "openbox did n
 *) fail "unknown mode" ;;
 esac
 
-"$program" &
-app=$!
-panel=$(xdotool search --sync --limit 1 --name '^Control panel$')
+StartProgram "start" "$program"
 
-# The frame comes from the window manager some time after the window is mapped, and the panel
-# then fits its client area to it. Wait (generously: the machine may be busy) until the client area
-# is what the frame calls for and has stayed so for a while.
+# The frame comes from the window manager once the window is mapped, and the panel then fits its
+# client area to it: the place to measure is the one a round trip through both leaves unchanged.
 expected_client() { # frame width, frame height
     echo "$((366 - $1 > 358 ? 366 - $1 : 358)) $((185 - $2 > 154 ? 185 - $2 : 154))"
 }
-steady=0 deadline=$((SECONDS + 60))
-while ((SECONDS < deadline)); do
-    read -r cx cy cw ch <<<"$(geometry "$panel")"
-    read -r ox oy ow oh <<<"$(geometry "$(toplevel "$panel")")"
-    fw=$((ow - cw)) fh=$((oh - ch))
-    if [[ "$cw $ch" == "$(expected_client "$fw" "$fh")" ]]; then ((++steady)); else steady=0; fi
-    ((steady >= 10)) && break
-    sleep 0.05
-done
+settle "$panel" || fail "the panel did not settle"
+read -r cx cy cw ch <<<"$(geometry "$panel")"
+read -r ox oy ow oh <<<"$(outer "$panel")"
+fw=$((ow - cw)) fh=$((oh - ch))
 echo "$mode: frame $fw x $fh, client $cw x $ch, outer $ow x $oh at $ox, $oy"
-((steady >= 10)) || fail "client area $cw x $ch, expected $(expected_client "$fw" "$fh")"
+[[ "$cw $ch" == "$(expected_client "$fw" "$fh")" ]] ||
+    fail "client area $cw x $ch, expected $(expected_client "$fw" "$fh")"
 
 case $mode in
 none) ((fw == 0 && fh == 0)) || fail "a frame of $fw x $fh without a window manager" ;;
