@@ -139,10 +139,6 @@ class PageDriver {
         });
         return Buffer.from(text, 'base64');
     }
-
-    pause(ms) {
-        return this.evaluate((wait) => new Promise((resolve) => setTimeout(resolve, wait)), ms);
-    }
 }
 
 module.exports = { PageDriver, waitFor, POLL_LIMIT };

@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { beforeEach, describe, it } = require('node:test');
 
+const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
 describe('content security policy', () => {
@@ -38,15 +39,19 @@ describe('content security policy', () => {
         }));
         assert.match(probe.directive, /^style-src/);
         assert.notEqual(probe.color, 'rgb(1, 2, 3)');
-        // The engine's report of the refusal, which may come a moment later (or, where the driver
-        // sees no console, never), is the only error the probe may leave.
+        // The engine's report of the refusal (where the driver sees the console at all) is the
+        // only error the probe may leave. The engine reports it as it refuses the style, before
+        // the violation's event: once an error logged after that event has come through, the
+        // report has too.
+        const MARK = 'policy probe done';
+        await page.evaluate((mark) => console.error(mark), MARK);
         const errors = [];
-        for (const until = Date.now() + 3000; errors.length === 0 && Date.now() < until;) {
+        await waitFor(async () => {
             errors.push(...await page.takeErrors());
-            await page.pause(50);
-        }
-        errors.push(...await page.takeErrors());
-        for (const error of errors) assert.match(error, /Content.Security.Policy|inline style/i);
+            return errors.includes(MARK);
+        }, 'the error logged after the probe', 5000);
+        const reports = errors.filter((error) => error !== MARK);
+        for (const error of reports) assert.match(error, /Content.Security.Policy|inline style/i);
         const loaded = await page.evaluate(() => performance.getEntriesByType('resource')
             .map((entry) => new URL(entry.name).pathname.split('/').pop()));
         assert.ok(loaded.includes('hyperboloid.wasm'), loaded.join(' '));
