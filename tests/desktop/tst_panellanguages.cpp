@@ -10,11 +10,13 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <optional>
@@ -58,6 +60,27 @@ int Room(const scene::TPanelControl& control, QWidget* widget) {
     }
 }
 
+// The faces that show `text` in `font`, fontconfig's fallbacks included, and whether one of
+// them lacks a character: a caption measured in empty boxes would pass for any width.
+struct TFaces {
+    QStringList families;
+    bool missing = false;
+};
+
+TFaces FacesShowing(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    TFaces faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (!faces.families.contains(family)) faces.families << family;
+        if (run.glyphIndexes().contains(0)) faces.missing = true; // 0 is the empty box
+    }
+    return faces;
+}
+
 bool HasCaption(const scene::TPanelControl& control) {
     return control.kind == scene::TControlKind::Button ||
            control.kind == scene::TControlKind::Label || control.kind == scene::TControlKind::Radio;
@@ -86,15 +109,23 @@ class TestPanelLanguages : public QObject {
         const auto row = [](const char* language, QStringList texts) {
             QTest::newRow(language) << QString::fromLatin1(language) << texts;
         };
-        row("de", {"Setzen", "Drehung um x", "Horiz. Winkel", "Untere x-Grenze"});
+        row("cs", {"Použít", "Rotace kolem x", "Vodor. úhel", "Dolní mez x"});
+        row("de", {"Zeichnen", "Drehung um x", "Horiz. Winkel", "Untere x-Grenze"});
         row("es", {"Aplicar", "Girar sobre x", "Ángulo horiz.", "Límite inferior de x"});
         row("fr", {"Valider", "Rot. autour de x", "Angle horiz.", "Borne inférieure de x"});
+        row("hr", {"Nacrtaj", "Rotacija oko x", "Vodor. kut", "Donja granica za x"});
+        row("hu", {"Rajzol", "Forgatás x körül", "Vízsz. szög", "x alsó határa"});
         row("it", {"Applica", "Rot. attorno a x", "Angolo orizz.", "Limite inferiore di x"});
+        row("ja", {"描画", "x 軸回転", "方位角", "x の下限"});
+        row("ko", {"그리기", "x축 중심 회전", "방위각", "x의 하한"});
+        row("nl", {"Teken", "Rotatie om x", "Horiz. hoek", "Ondergrens van x"});
         row("pl", {"Ustaw", "Obrót wokół x", "Kąt poziomy", "Dolna granica x"});
-        row("pt_BR", {"Aplicar", "Girar no eixo x", "Ângulo horiz.", "Limite inferior de x"});
-        row("ru", {"Задать", "Вращ. вокруг x", "Гориз. угол", "Нижняя граница по x"});
+        row("pt_BR", {"Aplicar", "Em torno de x", "Ângulo horiz.", "Limite inferior de x"});
+        row("ru", {"Задать", "Вокруг оси x", "Гориз. угол", "Нижняя граница по x"});
+        row("sk", {"Použiť", "Rotácia okolo x", "Vodor. uhol", "Dolná hranica x"});
+        row("tr", {"Çiz", "x etrafında dön", "Yatay açı", "x alt sınırı"});
         row("uk", {"Задати", "Навколо осі x", "Гориз. кут", "Нижня межа за x"});
-        row("zh_CN", {"设置", "绕 x 轴旋转", "水平角", "x 的下界"});
+        row("zh_CN", {"绘制", "绕 x 轴旋转", "水平角", "x 的下界"});
     }
 
     void everyControlSpeaksTheLanguage() {
@@ -152,18 +183,28 @@ class TestPanelLanguages : public QObject {
         QFETCH(QString, language);
         if (!language.isEmpty()) UseLanguage(language);
         app.SetUp();
+        // Every caption that does not fit, so that a translator sees them all at once.
+        QStringList misfits;
         for (const scene::TPanelControl& control : scene::kPanelControls) {
             if (!HasCaption(control)) continue;
             QWidget* widget = Widget(control);
             const QString caption = Shown(widget);
             const int width = QFontMetrics(widget->font()).horizontalAdvance(caption);
             const int room = Room(control, widget);
-            QVERIFY2(width <= room,
-                     qPrintable(QStringLiteral("%1 \"%2\" is %3 pixels wide in %4")
-                                    .arg(QString::fromLatin1(control.name), caption,
-                                         QString::number(width), QString::number(room))));
-            if (control.kind == scene::TControlKind::Label) QVERIFY(widget->width() >= width);
+            const TFaces faces = FacesShowing(widget->font(), caption);
+            if (faces.missing) {
+                misfits << QStringLiteral("%1 \"%2\" has characters none of %3 shows")
+                               .arg(QString::fromLatin1(control.name), caption,
+                                    faces.families.join(QStringLiteral(", ")));
+            }
+            if (width > room ||
+                (control.kind == scene::TControlKind::Label && widget->width() < width)) {
+                misfits << QStringLiteral("%1 \"%2\" is %3 pixels wide in %4")
+                               .arg(QString::fromLatin1(control.name), caption,
+                                    QString::number(width), QString::number(room));
+            }
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
     }
 
     // A catalogue that cannot be read leaves every text of the panel as the table writes it,
