@@ -81,7 +81,7 @@ page %1(1) lists them.</source>
         <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>Ein Link, wie ihn „Link kopieren“ im Menü des Bildes schreibt, füllt die
-Felder des Bedienfelds und drückt Zeichnen (und Start, wo er „start“ enthält),
+Felder des Bedienfelds und drückt Zeigen (und Start, wo er „start“ enthält),
 zum Beispiel:</translation>
     </message>
 </context>
@@ -125,7 +125,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Rot. round x</source>
@@ -141,7 +141,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Zeichnen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Horiz. angle</source>
@@ -336,7 +336,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -368,7 +368,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Zeichnen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Reads the fields, clears the picture and draws the axes and the segment</source>
@@ -556,7 +556,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Back to the angles and the window of the last Setting</source>
-        <translation>Zurück zu den Winkeln und dem Bildausschnitt des letzten „Zeichnen“</translation>
+        <translation>Zurück zu den Winkeln und dem Bildausschnitt des letzten „Zeigen“</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>

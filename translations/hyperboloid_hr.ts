@@ -61,7 +61,7 @@ koja se okreće oko koordinatne osi.</translation>
         <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>Poveznica, kakvu zapisuje „Kopiraj poveznicu“ u izborniku slike, popunjava
-polja ploče i pritišće Nacrtaj (i Start ako sadrži „start“), na primjer:</translation>
+polja ploče i pritišće Nacrtaj (i Pokreni ako sadrži „start“), na primjer:</translation>
     </message>
     <message>
         <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
@@ -92,7 +92,7 @@ stranica priručnika %1(1).</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <source>A =</source>
@@ -175,7 +175,7 @@ stranica priručnika %1(1).</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <source>Turns the segment once about the chosen axis in 80 steps, drawing every position over the picture</source>
@@ -347,7 +347,7 @@ stranica priručnika %1(1).</translation>
     </message>
     <message>
         <source>Start turns the segment about x</source>
-        <translation>Start okreće dužinu oko x</translation>
+        <translation>Pokreni okreće dužinu oko x</translation>
     </message>
     <message>
         <source>Rotate about the y axis</source>
@@ -355,7 +355,7 @@ stranica priručnika %1(1).</translation>
     </message>
     <message>
         <source>Start turns the segment about y</source>
-        <translation>Start okreće dužinu oko y</translation>
+        <translation>Pokreni okreće dužinu oko y</translation>
     </message>
     <message>
         <source>Rotate about the z axis</source>
@@ -363,7 +363,7 @@ stranica priručnika %1(1).</translation>
     </message>
     <message>
         <source>Start turns the segment about z</source>
-        <translation>Start okreće dužinu oko z</translation>
+        <translation>Pokreni okreće dužinu oko z</translation>
     </message>
     <message>
         <source>Setting</source>

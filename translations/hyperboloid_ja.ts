@@ -156,11 +156,11 @@ Qt に渡されます。ハイフン 2 つや --platform=NAME の形でもかま
     </message>
     <message>
         <source>max</source>
-        <translation>速</translation>
+        <translation>速い</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>遅</translation>
+        <translation>遅い</translation>
     </message>
 </context>
 <context>

@@ -156,11 +156,11 @@ Qt에 전달되며, 대시 두 개나 --platform=NAME 형태로도 쓸 수 있�
     </message>
     <message>
         <source>max</source>
-        <translation>max</translation>
+        <translation>빠름</translation>
     </message>
     <message>
         <source>min</source>
-        <translation>min</translation>
+        <translation>느림</translation>
     </message>
 </context>
 <context>

@@ -110,7 +110,7 @@ class TestPanelLanguages : public QObject {
             QTest::newRow(language) << QString::fromLatin1(language) << texts;
         };
         row("cs", {"Použít", "Rotace kolem x", "Vodor. úhel", "Dolní mez x"});
-        row("de", {"Zeichnen", "Drehung um x", "Horiz. Winkel", "Untere x-Grenze"});
+        row("de", {"Zeigen", "Drehung um x", "Horiz. Winkel", "Untere x-Grenze"});
         row("es", {"Aplicar", "Girar sobre x", "Ángulo horiz.", "Límite inferior de x"});
         row("fr", {"Valider", "Rot. autour de x", "Angle horiz.", "Borne inférieure de x"});
         row("hr", {"Nacrtaj", "Rotacija oko x", "Vodor. kut", "Donja granica za x"});
