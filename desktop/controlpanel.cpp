@@ -9,6 +9,7 @@
 #include "outersizerule.h"
 #include "scene.h"
 #include "surfaceimage.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -34,8 +35,25 @@ namespace {
 // The panel's client area at its smallest; no control reaches beyond it.
 constexpr QSize kClientFloor(scene::kPanelClientWidth, scene::kPanelClientHeight);
 
+// The faces a Debian desktop in Chinese, Japanese or Korean draws that language's characters in,
+// by catalogue. Named after the panel's own face, since fontconfig's fallback goes by the script
+// alone: where Japanese faces are installed too, it draws simplified Chinese in one of them.
+QStringList CharacterFaces(const QString& catalogue) {
+    if (catalogue == QLatin1String("zh_CN")) return {QStringLiteral("Noto Sans CJK SC")};
+    if (catalogue == QLatin1String("ja")) {
+        return {QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic"),
+                QStringLiteral("Noto Sans CJK JP")};
+    }
+    if (catalogue == QLatin1String("ko")) {
+        return {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")};
+    }
+    return {};
+}
+
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} +
+                     CharacterFaces(TTranslations::Loaded()));
     font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where neither face is there
     font.setPixelSize(pixelHeight);
     return font;

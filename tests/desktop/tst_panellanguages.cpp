@@ -9,16 +9,20 @@
 #include "uselanguage.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -80,6 +84,17 @@ TFaces FacesShowing(const QFont& font, const QString& text) {
     }
     return faces;
 }
+
+// The faces a Debian desktop in Chinese, Japanese or Korean draws its characters in: with the
+// wrong one a Japanese caption would take the Chinese forms of the characters both write.
+const QHash<QString, QStringList> kDesktopFaces = {
+    {QStringLiteral("zh_CN"), {QStringLiteral("Noto Sans CJK SC")}},
+    {QStringLiteral("ja"),
+     {QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic"),
+      QStringLiteral("Noto Sans CJK JP")}},
+    {QStringLiteral("ko"), {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")}},
+};
+const QRegularExpression kWideScript(QStringLiteral("[\\x{2e80}-\\x{a4cf}\\x{ac00}-\\x{d7a3}]"));
 
 bool HasCaption(const scene::TPanelControl& control) {
     return control.kind == scene::TControlKind::Button ||
@@ -194,6 +209,22 @@ class TestPanelLanguages : public QObject {
             const TFaces faces = FacesShowing(widget->font(), caption);
             if (faces.missing) {
                 misfits << QStringLiteral("%1 \"%2\" has characters none of %3 shows")
+                               .arg(QString::fromLatin1(control.name), caption,
+                                    faces.families.join(QStringLiteral(", ")));
+            }
+            const QStringList own = kDesktopFaces.value(language);
+            // The letters and signs in the panel's face, as in every language, and the
+            // characters in one of the language's.
+            const QString latin = QFontInfo(widget->font()).family();
+            if (!own.isEmpty() && caption.contains(kWideScript) &&
+                (std::none_of(faces.families.cbegin(), faces.families.cend(),
+                              [&](const QString& family) { return own.contains(family); }) ||
+                 !std::all_of(faces.families.cbegin(), faces.families.cend(),
+                              [&](const QString& family) {
+                                  return family.compare(latin, Qt::CaseInsensitive) == 0 ||
+                                         own.contains(family);
+                              }))) {
+                misfits << QStringLiteral("%1 \"%2\" is drawn in %3, no face of the language's")
                                .arg(QString::fromLatin1(control.name), caption,
                                     faces.families.join(QStringLiteral(", ")));
             }
