@@ -465,7 +465,7 @@ alakban is; a %1(1) kézikönyvoldal felsorolja őket.</translation>
     </message>
     <message>
         <source>Watch a turning line segment sweep out a hyperboloid</source>
-        <translation>Nézze meg, hogyan súrol ki egy forgó szakasz egy hiperboloidot</translation>
+        <translation>Nézze meg, hogyan súrol hiperboloidot egy forgó szakasz</translation>
     </message>
     <message>
         <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
