@@ -5,6 +5,7 @@
 #include "ending.h"
 #include "faultreport.h"
 #include "halt.h"
+#include "language.h"
 #include "numberfield.h"
 #include "outersizerule.h"
 #include "scene.h"
@@ -35,21 +36,8 @@ namespace {
 // The panel's client area at its smallest; no control reaches beyond it.
 constexpr QSize kClientFloor(scene::kPanelClientWidth, scene::kPanelClientHeight);
 
-// The faces a Debian desktop in Chinese, Japanese or Korean draws that language's characters in,
-// by catalogue. Named after the panel's own face, since fontconfig's fallback goes by the script
-// alone: where Japanese faces are installed too, it draws simplified Chinese in one of them.
-QStringList CharacterFaces(const QString& catalogue) {
-    if (catalogue == QLatin1String("zh_CN")) return {QStringLiteral("Noto Sans CJK SC")};
-    if (catalogue == QLatin1String("ja")) {
-        return {QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic"),
-                QStringLiteral("Noto Sans CJK JP")};
-    }
-    if (catalogue == QLatin1String("ko")) {
-        return {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")};
-    }
-    return {};
-}
-
+// The panel's own face; the characters of Chinese, Japanese and Korean in the faces of their
+// desktops (see UseCharacterFaces).
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} +

@@ -2,6 +2,7 @@
 // control's caption, accessible name and description as the language's catalogue has them, every
 // caption within its place in the panel's face, and English where no catalogue can be loaded.
 #include "appfixture.h"
+#include "faces.h"
 #include "panelcontrols.h"
 #include "paneltable.h"
 #include "translations.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -62,27 +61,6 @@ int Room(const scene::TPanelControl& control, QWidget* widget) {
     default:
         return scene::CaptionRoom(control);
     }
-}
-
-// The faces that show `text` in `font`, fontconfig's fallbacks included, and whether one of
-// them lacks a character: a caption measured in empty boxes would pass for any width.
-struct TFaces {
-    QStringList families;
-    bool missing = false;
-};
-
-TFaces FacesShowing(const QFont& font, const QString& text) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    TFaces faces;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QString family = run.rawFont().familyName();
-        if (!faces.families.contains(family)) faces.families << family;
-        if (run.glyphIndexes().contains(0)) faces.missing = true; // 0 is the empty box
-    }
-    return faces;
 }
 
 // The faces a Debian desktop in Chinese, Japanese or Korean draws its characters in: with the

@@ -5,17 +5,21 @@
 #include "appfixture.h"
 #include "commandline.h"
 #include "decimalhint.h"
+#include "faces.h"
 #include "pictureformats.h"
 #include "translations.h"
 #include "uselanguage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -184,6 +188,36 @@ class TestTranslations : public QObject {
             Draw3D->close();
             QCOMPARE(Draw3D->windowTitle(), closing);
         }
+    }
+
+    // Chinese, Japanese and Korean characters in the faces of their desktops wherever a window
+    // takes the application's font (the picture's menu, its title, the surface window), rather
+    // than in whatever face fontconfig finds first for the script; none named after English.
+    void theCharactersAreDrawnInTheirDesktopsFaces_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("faces");
+        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Noto Sans CJK SC"};
+        QTest::newRow("ja") << "ja" << QStringList{"VL Gothic", "IPAGothic", "Noto Sans CJK JP"};
+        QTest::newRow("ko") << "ko" << QStringList{"NanumGothic", "Noto Sans CJK KR"};
+        QTest::newRow("en after them") << "en" << QStringList{};
+    }
+
+    void theCharactersAreDrawnInTheirDesktopsFaces() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, faces);
+        UseLanguage(language);
+        app.SetUp();
+        const QFont font = QApplication::font();
+        if (faces.isEmpty()) {
+            QCOMPARE(font.families().size(), qsizetype(1));
+            return;
+        }
+        const TFaces drawn = FacesShowing(font, MenuTexts().join(QLatin1Char(' ')));
+        QVERIFY(!drawn.missing);
+        QVERIFY2(std::any_of(drawn.families.cbegin(), drawn.families.cend(),
+                             [&](const QString& family) { return faces.contains(family); }),
+                 qPrintable(drawn.families.join(QStringLiteral(", "))));
+        QCOMPARE(font.families().mid(1), faces);
     }
 
     // Where the language writes 1,5 the field says that the point is the decimal mark, and
