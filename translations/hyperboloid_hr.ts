@@ -496,7 +496,7 @@ stranica priručnika %1(1).</translation>
     </message>
     <message>
         <source>The program has ended. Reload the page to start it again.</source>
-        <translation>Program je završio. Da biste ga ponovno pokrenuli, ponovno učitajte stranicu.</translation>
+        <translation>Program je završen. Da biste ga ponovno pokrenuli, ponovno učitajte stranicu.</translation>
     </message>
     <message>
         <source>OK</source>

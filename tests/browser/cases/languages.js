@@ -61,7 +61,7 @@ const LANGUAGES = {
         'A program befejeződött. Az újraindításhoz töltse be újra az oldalt.', 'OK',
         'Lebegőpontos osztás nullával.', 'Hivatkozás másolása'],
     hr: ['Rotacijski hiperboloid', 'Upravljačka ploča',
-        'Program je završio. Da biste ga ponovno pokrenuli, ponovno učitajte stranicu.', 'U redu',
+        'Program je završen. Da biste ga ponovno pokrenuli, ponovno učitajte stranicu.', 'U redu',
         'Dijeljenje nulom u pomičnom zarezu.', 'Kopiraj poveznicu'],
     nl: ['Omwentelingshyperboloïde', 'Bedieningspaneel',
         'Het programma is beëindigd. Laad de pagina opnieuw om het weer te starten.', 'OK',
