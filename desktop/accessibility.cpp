@@ -47,9 +47,9 @@ void DescribePicture() {
     if (Draw3D->Drawn.Begun()) {
         description += QLatin1Char(' ');
         description +=
-            Spoken(QT_TRANSLATE_NOOP("Picture", "Seen from a horizontal angle of %1 and a "
-                                                "vertical angle of %2 degrees; x from %3 to "
-                                                "%4, y from %5 to %6."))
+            Spoken(QT_TRANSLATE_NOOP("Picture", "Seen from a horizontal angle of %1° and a "
+                                                "vertical angle of %2°; x from %3 to %4, y "
+                                                "from %5 to %6."))
                 .arg(Number(Alfa), Number(Beta), Number(Draw3D->X1), Number(Draw3D->X2),
                      Number(Draw3D->Y1), Number(Draw3D->Y2));
     }

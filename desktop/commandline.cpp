@@ -67,11 +67,24 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return QLatin1Char('-') + name;
 }
 
-// `text` broken into lines of at most kHelpWidth characters between words.
+// The columns a terminal gives `text`: two for each wide character of the East Asian scripts
+// (日本語, 한국어), one for any other.
+qsizetype Columns(const QString& text) {
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+                          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+                          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+// `text` broken into lines of at most kHelpWidth columns between words.
 QString Wrapped(const QString& text) {
     QString result, line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > kHelpWidth) {
+        if (!line.isEmpty() && Columns(line) + 1 + Columns(word) > kHelpWidth) {
             result += line + QLatin1Char('\n');
             line.clear();
         }

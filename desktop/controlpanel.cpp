@@ -5,10 +5,12 @@
 #include "ending.h"
 #include "faultreport.h"
 #include "halt.h"
+#include "language.h"
 #include "numberfield.h"
 #include "outersizerule.h"
 #include "scene.h"
 #include "surfaceimage.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -34,8 +36,12 @@ namespace {
 // The panel's client area at its smallest; no control reaches beyond it.
 constexpr QSize kClientFloor(scene::kPanelClientWidth, scene::kPanelClientHeight);
 
+// The panel's own face; the characters of Chinese, Japanese and Korean in the faces of their
+// desktops (see UseCharacterFaces).
 QFont PanelFont(int pixelHeight) {
     QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} +
+                     CharacterFaces(TTranslations::Loaded()));
     font.setStyleHint(QFont::SansSerif); // the desktop's sans serif where neither face is there
     font.setPixelSize(pixelHeight);
     return font;

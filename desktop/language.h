@@ -12,3 +12,12 @@
 // the language's own country first: "pt_BR" serves Portugal too, "zh_CN" (simplified characters)
 // serves Singapore but not Taiwan (traditional characters).
 QString CatalogueFor(const QStringList& wanted, const QStringList& catalogues);
+
+// The faces a Debian desktop in Chinese, Japanese or Korean draws that language's characters in,
+// for the catalogue `catalogue` ("zh_CN", "ja", "ko"); none for any other.
+QStringList CharacterFaces(const QString& catalogue);
+
+// Names the character faces of `catalogue` in the application's font, after its own face, and
+// none for another catalogue. fontconfig's fallback goes by the script alone: where Japanese
+// faces are installed too, it draws simplified Chinese in one of them.
+void UseCharacterFaces(const QString& catalogue);

@@ -5,14 +5,17 @@
 #include "decimalhint.h"
 #include "draw3d.h"
 #include "edgelines.h"
+#include "language.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
 #include "picturefullscreen.h"
 #include "picturelook.h"
 #include "picturemenu.h"
 #include "surfacewindow.h"
+#include "translations.h"
 
 void CreateWindows() {
+    UseCharacterFaces(TTranslations::Loaded());
     new TControl_Panel();
     if (Draw3D != nullptr) {
         new TMainWindowRule(Draw3D);

@@ -5,7 +5,7 @@
 # unfinished, and drops those no longer used.
 #
 #   bash scripts/translations.sh           refreshes every catalogue
-#   bash scripts/translations.sh LANGUAGE  also starts one for LANGUAGE ("nl", "pt_PT")
+#   bash scripts/translations.sh LANGUAGE  also starts one for LANGUAGE ("sv", "pt_PT")
 #   bash scripts/translations.sh --check   changes nothing; fails where a refresh would change a
 #                                          catalogue (a text added or changed in the sources)
 set -euo pipefail

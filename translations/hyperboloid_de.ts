@@ -81,7 +81,7 @@ page %1(1) lists them.</source>
         <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>Ein Link, wie ihn „Link kopieren“ im Menü des Bildes schreibt, füllt die
-Felder des Bedienfelds und drückt Setzen (und Start, wo er „start“ enthält),
+Felder des Bedienfelds und drückt Zeigen (und Start, wo er „start“ enthält),
 zum Beispiel:</translation>
     </message>
 </context>
@@ -141,7 +141,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Setzen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Horiz. angle</source>
@@ -276,7 +276,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Höhe des Blicks über der x-y-Ebene</translation>
+        <translation>Neigungswinkel der Blickrichtung gegen die xy-Ebene</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -336,7 +336,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -368,7 +368,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Setting</source>
-        <translation>Setzen</translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Reads the fields, clears the picture and draws the axes and the segment</source>
@@ -497,11 +497,11 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>The browser refused the clipboard: the link is in the address bar</source>
-        <translation>Der Browser hat die Zwischenablage verweigert: Der Link steht in der Adresszeile</translation>
+        <translation>Der Browser hat den Zugriff auf die Zwischenablage verweigert: Der Link steht in der Adresszeile</translation>
     </message>
     <message>
         <source>The browser refused the clipboard</source>
-        <translation>Der Browser hat die Zwischenablage verweigert</translation>
+        <translation>Der Browser hat den Zugriff auf die Zwischenablage verweigert</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -531,10 +531,6 @@ zum Beispiel:</translation>
         <translation>Ziehen oder die Pfeiltasten drehen die Ansicht; das Mausrad, + und - zoomen.</translation>
     </message>
     <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Gesehen unter einem horizontalen Winkel von %1 und einem vertikalen Winkel von %2 Grad; x von %3 bis %4, y von %5 bis %6.</translation>
-    </message>
-    <message>
         <source>The view window; it holds the picture</source>
         <translation>Das Ansichtsfenster; es enthält das Bild</translation>
     </message>
@@ -560,7 +556,7 @@ zum Beispiel:</translation>
     </message>
     <message>
         <source>Back to the angles and the window of the last Setting</source>
-        <translation>Zurück zu den Winkeln und dem Bildausschnitt des letzten „Setzen“</translation>
+        <translation>Zurück zu den Winkeln und dem Bildausschnitt des letzten „Zeigen“</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -569,6 +565,10 @@ zum Beispiel:</translation>
     <message>
         <source>Lines up to the edge</source>
         <translation>Linien bis zum Rand</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Gesehen unter einem Horizontalwinkel von %1° und einem Vertikalwinkel von %2°; x von %3 bis %4, y von %5 bis %6.</translation>
     </message>
 </context>
 <context>

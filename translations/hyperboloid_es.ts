@@ -276,7 +276,7 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Altura de la vista sobre el plano x y</translation>
+        <translation>Ángulo de elevación de la visual sobre el plano xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -497,11 +497,11 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     </message>
     <message>
         <source>The browser refused the clipboard: the link is in the address bar</source>
-        <translation>El navegador rechazó el portapapeles: el enlace está en la barra de direcciones</translation>
+        <translation>El navegador denegó el acceso al portapapeles: el enlace está en la barra de direcciones</translation>
     </message>
     <message>
         <source>The browser refused the clipboard</source>
-        <translation>El navegador rechazó el portapapeles</translation>
+        <translation>El navegador denegó el acceso al portapapeles</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -529,10 +529,6 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     <message>
         <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
         <translation>Arrástrela o use las flechas para girar la vista; la rueda, + y - hacen zoom.</translation>
-    </message>
-    <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Visto desde un ángulo horizontal de %1 y un ángulo vertical de %2 grados; x de %3 a %4, y de %5 a %6.</translation>
     </message>
     <message>
         <source>The view window; it holds the picture</source>
@@ -569,6 +565,10 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     <message>
         <source>Lines up to the edge</source>
         <translation>Líneas hasta el borde</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Visto desde un ángulo horizontal de %1° y un ángulo vertical de %2°; x de %3 a %4, y de %5 a %6.</translation>
     </message>
 </context>
 <context>

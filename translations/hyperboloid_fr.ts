@@ -5,15 +5,15 @@
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Saisissez « %1 --help » pour plus d&apos;informations.</translation>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
-        <translation>valeur manquante après « %1 »</translation>
+        <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected value after &apos;%1&apos;</source>
-        <translation>valeur inattendue après « %1 »</translation>
+        <translation>valeur inattendue après «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation>Utilisation : %1 [options]</translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>Shows how a rotational hyperboloid arises as the surface swept by a
@@ -43,11 +43,11 @@ par un segment de droite tournant autour d&apos;un axe de coordonnées.</transla
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Languages: %1.</source>
-        <translation>Langues : %1.</translation>
+        <translation>Langues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Qt&apos;s common options, such as -platform NAME, -display DISPLAY and -style STYLE,
@@ -55,19 +55,19 @@ are passed on to Qt, also with two dashes and as --platform=NAME; the manual
 page %1(1) lists them.</source>
         <translation>Les options communes de Qt, comme -platform NAME, -display DISPLAY et
 -style STYLE, sont transmises à Qt, aussi avec deux tirets et sous la forme
---platform=NAME ; la page de manuel %1(1) les énumère.</translation>
+--platform=NAME&#x202f;; la page de manuel %1(1) les énumère.</translation>
     </message>
     <message>
         <source>no translation into &apos;%1&apos;; the languages are: %2</source>
-        <translation>aucune traduction en « %1 » ; les langues sont : %2</translation>
+        <translation>aucune traduction en «&#xa0;%1&#xa0;»&#x202f;; les langues sont&#xa0;: %2</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>link</source>
@@ -149,7 +149,7 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>Vertical angle</source>
-        <translation>Angle vert.</translation>
+        <translation>Angle vertical</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -276,7 +276,7 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Hauteur de la vue au-dessus du plan x y</translation>
+        <translation>Angle de la direction de visée avec le plan xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -427,7 +427,7 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     <name>DecimalHint</name>
     <message>
         <source>The decimal mark is the point: 1.5, not 1,5</source>
-        <translation>Le séparateur décimal est le point : 1.5, et non 1,5</translation>
+        <translation>Le séparateur décimal est le point&#xa0;: 1.5, et non 1,5</translation>
     </message>
 </context>
 <context>
@@ -497,11 +497,11 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>The browser refused the clipboard: the link is in the address bar</source>
-        <translation>Le navigateur a refusé le presse-papiers : le lien est dans la barre d&apos;adresse</translation>
+        <translation>Le navigateur a refusé l&apos;accès au presse-papiers&#xa0;: le lien est dans la barre d&apos;adresse</translation>
     </message>
     <message>
         <source>The browser refused the clipboard</source>
-        <translation>Le navigateur a refusé le presse-papiers</translation>
+        <translation>Le navigateur a refusé l&apos;accès au presse-papiers</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -517,26 +517,22 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back</source>
-        <translation>Affiche l&apos;image seule sur tout l&apos;écran, comme F11 ; Échap, F11 ou ce bouton reviennent en arrière</translation>
+        <translation>Affiche l&apos;image seule sur tout l&apos;écran, comme F11&#x202f;; Échap, F11 ou ce bouton reviennent en arrière</translation>
     </message>
     <message>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
-        <translation>Affiche ou masque ce que balaie un tour complet du segment : son nom, son équation et sa gorge</translation>
+        <translation>Affiche ou masque ce que balaie un tour complet du segment&#xa0;: son nom, son équation et sa gorge</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
-        <translation>Faites-la glisser ou utilisez les flèches pour tourner la vue ; la molette, + et - zooment.</translation>
-    </message>
-    <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Vu sous un angle horizontal de %1 et un angle vertical de %2 degrés ; x de %3 à %4, y de %5 à %6.</translation>
+        <translation>Faites-la glisser ou utilisez les flèches pour tourner la vue&#x202f;; la molette, + et - zooment.</translation>
     </message>
     <message>
         <source>The view window; it holds the picture</source>
-        <translation>La fenêtre de vue ; elle contient l&apos;image</translation>
+        <translation>La fenêtre de vue&#x202f;; elle contient l&apos;image</translation>
     </message>
     <message>
         <source>Picture frame</source>
@@ -552,7 +548,7 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
-        <translation>Les axes de coordonnées en bleu et chaque position du segment en rouge, en projection parallèle. La touche Menu ou Maj+F10 ouvre son menu : copier, enregistrer, copier un lien, afficher le panneau de commande, réinitialiser la vue, plein écran.</translation>
+        <translation>Les axes de coordonnées en bleu et chaque position du segment en rouge, en projection parallèle. La touche Menu ou Maj+F10 ouvre son menu&#xa0;: copier, enregistrer, copier un lien, afficher le panneau de commande, réinitialiser la vue, plein écran.</translation>
     </message>
     <message>
         <source>Reset view</source>
@@ -560,15 +556,19 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>Back to the angles and the window of the last Setting</source>
-        <translation>Revient aux angles et à la fenêtre d&apos;affichage du dernier « Valider »</translation>
+        <translation>Revient aux angles et à la fenêtre d&apos;affichage du dernier «&#xa0;Valider&#xa0;»</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
-        <translation>%1 lignes sur %2 dépassent de l’image : activez « Lignes jusqu’au bord »</translation>
+        <translation>%1 lignes sur %2 dépassent de l’image&#xa0;: activez «&#xa0;Lignes jusqu’au bord&#xa0;»</translation>
     </message>
     <message>
         <source>Lines up to the edge</source>
         <translation>Lignes jusqu’au bord</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Vu sous un angle horizontal de %1° et un angle vertical de %2°&#x202f;; x de %3 à %4, y de %5 à %6.</translation>
     </message>
 </context>
 <context>
@@ -595,12 +595,12 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
-        <translation>Les images ne peuvent pas être enregistrées ici dans des fichiers se terminant par .%1. Donnez au fichier l&apos;une de ces extensions : %2 ; un nom sans extension est enregistré en PNG.</translation>
+        <translation>Les images ne peuvent pas être enregistrées ici dans des fichiers se terminant par .%1. Donnez au fichier l&apos;une de ces extensions&#xa0;: %2&#x202f;; un nom sans extension est enregistré en PNG.</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1:
 %2</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -632,58 +632,58 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
-        <translation>aucun affichage n&apos;est joignable (%1 est-il un serveur X en marche ?)</translation>
+        <translation>aucun affichage n&apos;est joignable (%1 est-il un serveur X en marche&#x202f;?)</translation>
     </message>
 </context>
 <context>
     <name>Surface</name>
     <message>
         <source>A hyperboloid of one sheet: AB is skew to the axis</source>
-        <translation>Un hyperboloïde à une nappe : AB et l&apos;axe ne sont pas coplanaires</translation>
+        <translation>Un hyperboloïde à une nappe&#xa0;: AB et l&apos;axe ne sont pas coplanaires</translation>
     </message>
     <message>
         <source>A cone: the line AB meets the axis</source>
-        <translation>Un cône : la droite AB coupe l&apos;axe</translation>
+        <translation>Un cône&#xa0;: la droite AB coupe l&apos;axe</translation>
     </message>
     <message>
         <source>A double cone: the line AB meets the axis inside the segment</source>
-        <translation>Un double cône : la droite AB coupe l&apos;axe à l&apos;intérieur du segment</translation>
+        <translation>Un double cône&#xa0;: la droite AB coupe l&apos;axe à l&apos;intérieur du segment</translation>
     </message>
     <message>
         <source>A cylinder: AB is parallel to the axis</source>
-        <translation>Un cylindre : AB est parallèle à l&apos;axe</translation>
+        <translation>Un cylindre&#xa0;: AB est parallèle à l&apos;axe</translation>
     </message>
     <message>
         <source>A flat ring: AB is perpendicular to the axis</source>
-        <translation>Une couronne : AB est perpendiculaire à l&apos;axe</translation>
+        <translation>Une couronne&#xa0;: AB est perpendiculaire à l&apos;axe</translation>
     </message>
     <message>
         <source>A disc: AB is perpendicular to the axis and meets it</source>
-        <translation>Un disque : AB est perpendiculaire à l&apos;axe et le coupe</translation>
+        <translation>Un disque&#xa0;: AB est perpendiculaire à l&apos;axe et le coupe</translation>
     </message>
     <message>
         <source>No surface: AB lies on the axis, and a turn leaves it in place</source>
-        <translation>Aucune surface : AB est sur l&apos;axe, et un tour le laisse en place</translation>
+        <translation>Aucune surface&#xa0;: AB est sur l&apos;axe, et un tour le laisse en place</translation>
     </message>
     <message>
         <source>A circle: A and B are the same point</source>
-        <translation>Un cercle : A et B sont le même point</translation>
+        <translation>Un cercle&#xa0;: A et B sont le même point</translation>
     </message>
     <message>
         <source>A point: A and B are the same point, on the axis</source>
-        <translation>Un point : A et B sont le même point, sur l&apos;axe</translation>
+        <translation>Un point&#xa0;: A et B sont le même point, sur l&apos;axe</translation>
     </message>
     <message>
         <source>Equation: %1</source>
-        <translation>Équation : %1</translation>
+        <translation>Équation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Standard form: %1</source>
-        <translation>Forme réduite : %1</translation>
+        <translation>Forme réduite&#xa0;: %1</translation>
     </message>
     <message>
         <source>Gorge (the narrowest circle): radius %1 at %2</source>
-        <translation>Cercle de gorge (le cercle le plus étroit) : rayon %1 en %2</translation>
+        <translation>Cercle de gorge (le cercle le plus étroit)&#xa0;: rayon %1 en %2</translation>
     </message>
     <message>
         <source>The gorge lies on the traced part.</source>
@@ -719,11 +719,11 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
     <message>
         <source>Radius at A: %1, at B: %2</source>
-        <translation>Rayon en A : %1, en B : %2</translation>
+        <translation>Rayon en A&#xa0;: %1, en B&#xa0;: %2</translation>
     </message>
     <message>
         <source>Traced: %1</source>
-        <translation>Tracé : %1</translation>
+        <translation>Tracé&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,7 @@ la pagina di manuale %1(1) le elenca.</translation>
     </message>
     <message>
         <source>Open the view that a link describes.</source>
-        <translation>Apri la vista descritta da un link.</translation>
+        <translation>Apre la vista descritta da un link.</translation>
     </message>
     <message>
         <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
@@ -275,7 +275,7 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Altezza della vista sopra il piano x y</translation>
+        <translation>Inclinazione della direzione di vista sul piano xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -464,7 +464,7 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     </message>
     <message>
         <source>Watch a turning line segment sweep out a hyperboloid</source>
-        <translation>Guarda un segmento che ruota generare un iperboloide</translation>
+        <translation>Osservare un segmento che ruota generare un iperboloide</translation>
     </message>
     <message>
         <source>hyperboloid;surface;revolution;rotation;geometry;3D;</source>
@@ -496,11 +496,11 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     </message>
     <message>
         <source>The browser refused the clipboard: the link is in the address bar</source>
-        <translation>Il browser ha rifiutato gli appunti: il link è nella barra degli indirizzi</translation>
+        <translation>Il browser ha negato l&apos;accesso agli appunti: il link è nella barra degli indirizzi</translation>
     </message>
     <message>
         <source>The browser refused the clipboard</source>
-        <translation>Il browser ha rifiutato gli appunti</translation>
+        <translation>Il browser ha negato l&apos;accesso agli appunti</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -527,11 +527,7 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     <name>Picture</name>
     <message>
         <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
-        <translation>Trascinala o usa i tasti freccia per ruotare la vista; la rotellina, + e - ingrandiscono o riducono.</translation>
-    </message>
-    <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Vista da un angolo orizzontale di %1 e un angolo verticale di %2 gradi; x da %3 a %4, y da %5 a %6.</translation>
+        <translation>Trascinarla o usare i tasti freccia per ruotare la vista; la rotellina, + e - ingrandiscono o riducono.</translation>
     </message>
     <message>
         <source>The view window; it holds the picture</source>
@@ -563,11 +559,15 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
-        <translation>%1 linee su %2 escono dall’immagine: attiva «Linee fino al bordo»</translation>
+        <translation>%1 linee su %2 escono dall’immagine: attivare «Linee fino al bordo»</translation>
     </message>
     <message>
         <source>Lines up to the edge</source>
         <translation>Linee fino al bordo</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Vista da un angolo orizzontale di %1° e un angolo verticale di %2°; x da %3 a %4, y da %5 a %6.</translation>
     </message>
 </context>
 <context>

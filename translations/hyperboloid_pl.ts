@@ -275,7 +275,7 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Wysokość punktu widzenia nad płaszczyzną x y</translation>
+        <translation>Kąt nachylenia kierunku patrzenia do płaszczyzny xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -530,10 +530,6 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <translation>Przeciągnij go lub użyj strzałek, aby obrócić widok; kółko myszy, + i - przybliżają i oddalają.</translation>
     </message>
     <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Widok pod kątem poziomym %1 i pionowym %2 stopni; x od %3 do %4, y od %5 do %6.</translation>
-    </message>
-    <message>
         <source>The view window; it holds the picture</source>
         <translation>Okno widoku; zawiera obraz</translation>
     </message>
@@ -568,6 +564,10 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
     <message>
         <source>Lines up to the edge</source>
         <translation>Linie do krawędzi</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Widok pod kątem poziomym %1° i pionowym %2°; x od %3 do %4, y od %5 do %6.</translation>
     </message>
 </context>
 <context>

@@ -129,15 +129,15 @@ exemplo:</translation>
     </message>
     <message>
         <source>Rot. round x</source>
-        <translation>Girar no eixo x</translation>
+        <translation>Em torno de x</translation>
     </message>
     <message>
         <source>Rot round y</source>
-        <translation>Girar no eixo y</translation>
+        <translation>Em torno de y</translation>
     </message>
     <message>
         <source>Rot round z</source>
-        <translation>Girar no eixo z</translation>
+        <translation>Em torno de z</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -276,7 +276,7 @@ exemplo:</translation>
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Altura da visão acima do plano x y</translation>
+        <translation>Inclinação da direção de visão em relação ao plano xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -497,11 +497,11 @@ exemplo:</translation>
     </message>
     <message>
         <source>The browser refused the clipboard: the link is in the address bar</source>
-        <translation>O navegador recusou a área de transferência: o link está na barra de endereços</translation>
+        <translation>O navegador negou o acesso à área de transferência: o link está na barra de endereços</translation>
     </message>
     <message>
         <source>The browser refused the clipboard</source>
-        <translation>O navegador recusou a área de transferência</translation>
+        <translation>O navegador negou o acesso à área de transferência</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -529,10 +529,6 @@ exemplo:</translation>
     <message>
         <source>Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.</source>
         <translation>Arraste-a ou use as setas para girar a vista; a roda do mouse, + e - dão zoom.</translation>
-    </message>
-    <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Visto de um ângulo horizontal de %1 e um ângulo vertical de %2 graus; x de %3 a %4, y de %5 a %6.</translation>
     </message>
     <message>
         <source>The view window; it holds the picture</source>
@@ -570,6 +566,10 @@ exemplo:</translation>
         <source>Lines up to the edge</source>
         <translation>Linhas até a borda</translation>
     </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Visto de um ângulo horizontal de %1° e um ângulo vertical de %2°; x de %3 a %4, y de %5 a %6.</translation>
+    </message>
 </context>
 <context>
     <name>PictureMenu</name>
@@ -595,7 +595,7 @@ exemplo:</translation>
     </message>
     <message>
         <source>Pictures cannot be written as files ending in .%1 here. Name the file with one of these endings: %2; a name without an ending is saved as PNG.</source>
-        <translation>Aqui não é possível gravar imagens em arquivos com a extensão .%1. Dê ao arquivo uma destas extensões: %2; um nome sem extensão é salvo como PNG.</translation>
+        <translation>Aqui não é possível salvar imagens em arquivos com a extensão .%1. Dê ao arquivo uma destas extensões: %2; um nome sem extensão é salvo como PNG.</translation>
     </message>
     <message>
         <source>The picture could not be saved as %1:

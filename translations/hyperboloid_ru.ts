@@ -129,15 +129,15 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Rot. round x</source>
-        <translation>Вращ. вокруг x</translation>
+        <translation>Вокруг оси x</translation>
     </message>
     <message>
         <source>Rot round y</source>
-        <translation>Вращ. вокруг y</translation>
+        <translation>Вокруг оси y</translation>
     </message>
     <message>
         <source>Rot round z</source>
-        <translation>Вращ. вокруг z</translation>
+        <translation>Вокруг оси z</translation>
     </message>
     <message>
         <source>Setting</source>
@@ -276,7 +276,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Высота взгляда над плоскостью x y</translation>
+        <translation>Угол наклона направления взгляда к плоскости xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -531,10 +531,6 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Перетаскивайте его или нажимайте клавиши со стрелками, чтобы повернуть вид; колесо мыши, + и - меняют масштаб.</translation>
     </message>
     <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Вид под горизонтальным углом %1 и вертикальным углом %2 градусов; x от %3 до %4, y от %5 до %6.</translation>
-    </message>
-    <message>
         <source>The view window; it holds the picture</source>
         <translation>Окно просмотра; в нём изображение</translation>
     </message>
@@ -569,6 +565,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Lines up to the edge</source>
         <translation>Линии до края</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Вид под горизонтальным углом %1° и вертикальным углом %2°; x от %3 до %4, y от %5 до %6.</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>Висота погляду над площиною x y</translation>
+        <translation>Кут нахилу напрямку погляду до площини xy</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -531,10 +531,6 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Перетягуйте його або натискайте клавіші зі стрілками, щоб повернути вигляд; коліщатко миші, + і - змінюють масштаб.</translation>
     </message>
     <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>Вигляд під горизонтальним кутом %1 і вертикальним кутом %2 градусів; x від %3 до %4, y від %5 до %6.</translation>
-    </message>
-    <message>
         <source>The view window; it holds the picture</source>
         <translation>Вікно перегляду; у ньому зображення</translation>
     </message>
@@ -569,6 +565,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Lines up to the edge</source>
         <translation>Лінії до краю</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>Вигляд під горизонтальним кутом %1° і вертикальним кутом %2°; x від %3 до %4, y від %5 до %6.</translation>
     </message>
 </context>
 <context>
@@ -620,19 +620,19 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <name>StartupMessages</name>
     <message>
         <source>no display could be reached (DISPLAY is not set)</source>
-        <translation>не вдалося під&apos;єднатися до дисплея (DISPLAY не задано)</translation>
+        <translation>не вдалося під’єднатися до дисплея (DISPLAY не задано)</translation>
     </message>
     <message>
         <source>no display could be reached (-display is empty)</source>
-        <translation>не вдалося під&apos;єднатися до дисплея (-display порожній)</translation>
+        <translation>не вдалося під’єднатися до дисплея (-display порожній)</translation>
     </message>
     <message>
         <source>no display could be reached (DISPLAY is empty)</source>
-        <translation>не вдалося під&apos;єднатися до дисплея (DISPLAY порожня)</translation>
+        <translation>не вдалося під’єднатися до дисплея (DISPLAY порожня)</translation>
     </message>
     <message>
         <source>no display could be reached (is %1 a running X server?)</source>
-        <translation>не вдалося під&apos;єднатися до дисплея (чи запущено X-сервер %1?)</translation>
+        <translation>не вдалося під’єднатися до дисплея (чи запущено X-сервер %1?)</translation>
     </message>
 </context>
 <context>
@@ -754,7 +754,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Second family of lines</source>
-        <translation>Друга сім&apos;я прямих</translation>
+        <translation>Друга сім’я прямих</translation>
     </message>
 </context>
 <context>

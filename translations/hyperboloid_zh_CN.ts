@@ -81,7 +81,7 @@ page %1(1) lists them.</source>
         <source>A link, as &quot;Copy link&quot; in the picture&apos;s menu writes it, fills the panel&apos;s
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>由图片菜单中“复制链接”写出的链接会填写面板的各个字段并按下
-“设置”（链接中含有“start”时还会按下“开始”），例如：</translation>
+“绘制”（链接中含有“start”时还会按下“开始”），例如：</translation>
     </message>
 </context>
 <context>
@@ -112,7 +112,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Scale</source>
-        <translation>比例</translation>
+        <translation>范围</translation>
     </message>
     <message>
         <source>x =</source>
@@ -140,7 +140,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Setting</source>
-        <translation>设置</translation>
+        <translation>绘制</translation>
     </message>
     <message>
         <source>Horiz. angle</source>
@@ -275,11 +275,11 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Height of the view above the x y plane</source>
-        <translation>视线高出 x y 平面的仰角</translation>
+        <translation>视线与 xy 平面所成的角</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation>比例</translation>
+        <translation>范围</translation>
     </message>
     <message>
         <source>Heading of the bounds of the world window</source>
@@ -367,7 +367,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Setting</source>
-        <translation>设置</translation>
+        <translation>绘制</translation>
     </message>
     <message>
         <source>Reads the fields, clears the picture and draws the axes and the segment</source>
@@ -530,10 +530,6 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>拖动图片或使用方向键可旋转视图；滚轮、+ 和 - 可缩放。</translation>
     </message>
     <message>
-        <source>Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.</source>
-        <translation>视角：水平 %1 度，垂直 %2 度；x 从 %3 到 %4，y 从 %5 到 %6。</translation>
-    </message>
-    <message>
         <source>The view window; it holds the picture</source>
         <translation>视图窗口，其中显示图片</translation>
     </message>
@@ -559,7 +555,7 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
     <message>
         <source>Back to the angles and the window of the last Setting</source>
-        <translation>恢复到上次“设置”时的角度和绘图窗口</translation>
+        <translation>恢复到上次“绘制”时的角度和绘图窗口</translation>
     </message>
     <message>
         <source>%1 of %2 lines reach beyond the picture: switch on Lines up to the edge</source>
@@ -568,6 +564,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Lines up to the edge</source>
         <translation>线条画到边缘</translation>
+    </message>
+    <message>
+        <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
+        <translation>视角：水平 %1°，垂直 %2°；x 从 %3 到 %4，y 从 %5 到 %6。</translation>
     </message>
 </context>
 <context>

@@ -342,7 +342,7 @@
             const [alfa, beta, x1, x2, y1, y2] = numbers.split(' ');
             // One literal, as lupdate finds it.
             const seen = qsTranslate('Picture',
-                'Seen from a horizontal angle of %1 and a vertical angle of %2 degrees; x from %3 to %4, y from %5 to %6.');
+                'Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.');
             text += ` ${seen.replace(/%([1-6])/g,
                 (mark, k) => [alfa, beta, x1, x2, y1, y2][Number(k) - 1])}`;
         }

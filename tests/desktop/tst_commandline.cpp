@@ -9,6 +9,15 @@ namespace {
 
 const QString kCatalogues = QStringLiteral(HYPERBOLOID_CATALOGUES);
 
+// The columns a terminal gives the line: two for a wide character of the East Asian scripts.
+qsizetype Columns(const QString& line) {
+    qsizetype columns = 0;
+    for (const char32_t c : line.toUcs4()) {
+        columns += (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ? 2 : 1;
+    }
+    return columns;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -121,15 +130,18 @@ class TestCommandLine : public QObject {
             << QStringList{"-lang", "zh-CN", "picture.png"} << 2
             << QStringLiteral("hyperboloid: 意外的参数“picture.png”\n"
                               "请尝试执行“hyperboloid --help”来获取更多信息。\n");
-        QTest::newRow("the last --lang") << QStringList{"--lang", "de", "--lang", "fr", "-x"} << 2
-                                         << QStringLiteral("hyperboloid: option inconnue « -x »\n");
+        QTest::newRow("the last --lang")
+            << QStringList{"--lang", "de", "--lang", "fr", "-x"} << 2
+            << QStringLiteral("hyperboloid: option inconnue «\u00a0-x\u00a0»\n");
         const QString languages = QStringLiteral(
-            "the languages are: de (Deutsch), en (English), es (español), fr (français), it "
-            "(italiano), pl (polski), pt_BR (português do Brasil), ru (русский), uk "
-            "(українська), zh_CN (简体中文)\nTry 'hyperboloid --help' for more information.\n");
+            "the languages are: cs (čeština), de (Deutsch), en (English), es (español), fr "
+            "(français), hr (hrvatski), hu (magyar), it (italiano), ja (日本語), ko (한국어), nl "
+            "(Nederlands), pl (polski), pt_BR (português do Brasil), ru (русский), sk "
+            "(slovenčina), tr (Türkçe), uk (українська), zh_CN (简体中文)\nTry 'hyperboloid "
+            "--help' for more information.\n");
         QTest::newRow("no translation")
-            << QStringList{"--lang", "nl"} << 2
-            << QStringLiteral("hyperboloid: no translation into 'nl'; ") + languages;
+            << QStringList{"--lang", "sv"} << 2
+            << QStringLiteral("hyperboloid: no translation into 'sv'; ") + languages;
         QTest::newRow("traditional characters")
             << QStringList{"--lang", "zh_TW"} << 2
             << QStringLiteral("hyperboloid: no translation into 'zh_TW'; ") + languages;
@@ -157,17 +169,20 @@ class TestCommandLine : public QObject {
         const QString help =
             ReadCommandLine({"hyperboloid", "--help", "--lang", "en"}, kCatalogues).output;
         const QString nbsp(QChar(0x00a0));
-        QVERIFY2(help.contains(
-                     QStringLiteral("  --lang <language>  Show the program in this language.\n\n"
-                                    "Languages: de (Deutsch), en (English), es (español), fr "
-                                    "(français),\nit (italiano), pl (polski), pt_BR (português do "
-                                    "Brasil), ru (русский),\nuk (українська), zh_CN (简体中文).\n")
-                         .replace(QStringLiteral(" ("), nbsp + QLatin1Char('('))
-                         .replace(QStringLiteral("português do Brasil"),
-                                  QStringLiteral("português%1do%1Brasil").arg(nbsp))),
-                 qPrintable(help));
+        QVERIFY2(
+            help.contains(
+                QStringLiteral("  --lang <language>  Show the program in this language.\n\n"
+                               "Languages: cs (čeština), de (Deutsch), en (English), es "
+                               "(español),\nfr (français), hr (hrvatski), hu (magyar), it "
+                               "(italiano), ja (日本語),\nko (한국어), nl (Nederlands), pl "
+                               "(polski), pt_BR (português do Brasil),\nru (русский), sk "
+                               "(slovenčina), tr (Türkçe), uk (українська), zh_CN (简体中文).\n")
+                    .replace(QStringLiteral(" ("), nbsp + QLatin1Char('('))
+                    .replace(QStringLiteral("português do Brasil"),
+                             QStringLiteral("português%1do%1Brasil").arg(nbsp))),
+            qPrintable(help));
         for (const QString& line : help.split(QLatin1Char('\n'))) {
-            QVERIFY2(line.size() <= 79, qPrintable(line));
+            QVERIFY2(Columns(line) <= 79, qPrintable(line));
         }
     }
 

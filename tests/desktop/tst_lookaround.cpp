@@ -137,8 +137,8 @@ class TestLookAround : public TWindowsTest {
         QCOMPARE(Draw3D->Y2, expected.Y2);
         // A screen reader hears the view, each number with two decimals.
         const QStringList said = (angles + QLatin1Char(' ') + window).split(' ');
-        QString sentence = QStringLiteral("Seen from a horizontal angle of %1 and a vertical "
-                                          "angle of %2 degrees; x from %3 to %4, y from %5 to %6.");
+        QString sentence = QStringLiteral("Seen from a horizontal angle of %1° and a vertical "
+                                          "angle of %2°; x from %3 to %4, y from %5 to %6.");
         for (const QString& number : said) {
             sentence = sentence.arg(QString::number(number.toDouble(), 'f', 2));
         }

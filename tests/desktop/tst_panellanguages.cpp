@@ -2,6 +2,7 @@
 // control's caption, accessible name and description as the language's catalogue has them, every
 // caption within its place in the panel's face, and English where no catalogue can be loaded.
 #include "appfixture.h"
+#include "faces.h"
 #include "panelcontrols.h"
 #include "paneltable.h"
 #include "translations.h"
@@ -9,14 +10,18 @@
 #include "uselanguage.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -58,6 +63,17 @@ int Room(const scene::TPanelControl& control, QWidget* widget) {
     }
 }
 
+// The faces a Debian desktop in Chinese, Japanese or Korean draws its characters in: with the
+// wrong one a Japanese caption would take the Chinese forms of the characters both write.
+const QHash<QString, QStringList> kDesktopFaces = {
+    {QStringLiteral("zh_CN"), {QStringLiteral("Noto Sans CJK SC")}},
+    {QStringLiteral("ja"),
+     {QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic"),
+      QStringLiteral("Noto Sans CJK JP")}},
+    {QStringLiteral("ko"), {QStringLiteral("NanumGothic"), QStringLiteral("Noto Sans CJK KR")}},
+};
+const QRegularExpression kWideScript(QStringLiteral("[\\x{2e80}-\\x{a4cf}\\x{ac00}-\\x{d7a3}]"));
+
 bool HasCaption(const scene::TPanelControl& control) {
     return control.kind == scene::TControlKind::Button ||
            control.kind == scene::TControlKind::Label || control.kind == scene::TControlKind::Radio;
@@ -86,15 +102,23 @@ class TestPanelLanguages : public QObject {
         const auto row = [](const char* language, QStringList texts) {
             QTest::newRow(language) << QString::fromLatin1(language) << texts;
         };
-        row("de", {"Setzen", "Drehung um x", "Horiz. Winkel", "Untere x-Grenze"});
+        row("cs", {"Použít", "Rotace kolem x", "Vodor. úhel", "Dolní mez x"});
+        row("de", {"Zeigen", "Drehung um x", "Horiz. Winkel", "Untere x-Grenze"});
         row("es", {"Aplicar", "Girar sobre x", "Ángulo horiz.", "Límite inferior de x"});
         row("fr", {"Valider", "Rot. autour de x", "Angle horiz.", "Borne inférieure de x"});
+        row("hr", {"Nacrtaj", "Rotacija oko x", "Vodor. kut", "Donja granica za x"});
+        row("hu", {"Rajzol", "Forgatás x körül", "Vízsz. szög", "x alsó határa"});
         row("it", {"Applica", "Rot. attorno a x", "Angolo orizz.", "Limite inferiore di x"});
+        row("ja", {"描画", "x 軸回転", "方位角", "x の下限"});
+        row("ko", {"그리기", "x축 중심 회전", "방위각", "x의 하한"});
+        row("nl", {"Teken", "Rotatie om x", "Horiz. hoek", "Ondergrens van x"});
         row("pl", {"Ustaw", "Obrót wokół x", "Kąt poziomy", "Dolna granica x"});
-        row("pt_BR", {"Aplicar", "Girar no eixo x", "Ângulo horiz.", "Limite inferior de x"});
-        row("ru", {"Задать", "Вращ. вокруг x", "Гориз. угол", "Нижняя граница по x"});
+        row("pt_BR", {"Aplicar", "Em torno de x", "Ângulo horiz.", "Limite inferior de x"});
+        row("ru", {"Задать", "Вокруг оси x", "Гориз. угол", "Нижняя граница по x"});
+        row("sk", {"Použiť", "Rotácia okolo x", "Vodor. uhol", "Dolná hranica x"});
+        row("tr", {"Çiz", "x etrafında dön", "Yatay açı", "x alt sınırı"});
         row("uk", {"Задати", "Навколо осі x", "Гориз. кут", "Нижня межа за x"});
-        row("zh_CN", {"设置", "绕 x 轴旋转", "水平角", "x 的下界"});
+        row("zh_CN", {"绘制", "绕 x 轴旋转", "水平角", "x 的下界"});
     }
 
     void everyControlSpeaksTheLanguage() {
@@ -152,18 +176,44 @@ class TestPanelLanguages : public QObject {
         QFETCH(QString, language);
         if (!language.isEmpty()) UseLanguage(language);
         app.SetUp();
+        // Every caption that does not fit, so that a translator sees them all at once.
+        QStringList misfits;
         for (const scene::TPanelControl& control : scene::kPanelControls) {
             if (!HasCaption(control)) continue;
             QWidget* widget = Widget(control);
             const QString caption = Shown(widget);
             const int width = QFontMetrics(widget->font()).horizontalAdvance(caption);
             const int room = Room(control, widget);
-            QVERIFY2(width <= room,
-                     qPrintable(QStringLiteral("%1 \"%2\" is %3 pixels wide in %4")
-                                    .arg(QString::fromLatin1(control.name), caption,
-                                         QString::number(width), QString::number(room))));
-            if (control.kind == scene::TControlKind::Label) QVERIFY(widget->width() >= width);
+            const TFaces faces = FacesShowing(widget->font(), caption);
+            if (faces.missing) {
+                misfits << QStringLiteral("%1 \"%2\" has characters none of %3 shows")
+                               .arg(QString::fromLatin1(control.name), caption,
+                                    faces.families.join(QStringLiteral(", ")));
+            }
+            const QStringList own = kDesktopFaces.value(language);
+            // The letters and signs in the panel's face, as in every language, and the
+            // characters in one of the language's.
+            const QString latin = QFontInfo(widget->font()).family();
+            if (!own.isEmpty() && caption.contains(kWideScript) &&
+                (std::none_of(faces.families.cbegin(), faces.families.cend(),
+                              [&](const QString& family) { return own.contains(family); }) ||
+                 !std::all_of(faces.families.cbegin(), faces.families.cend(),
+                              [&](const QString& family) {
+                                  return family.compare(latin, Qt::CaseInsensitive) == 0 ||
+                                         own.contains(family);
+                              }))) {
+                misfits << QStringLiteral("%1 \"%2\" is drawn in %3, no face of the language's")
+                               .arg(QString::fromLatin1(control.name), caption,
+                                    faces.families.join(QStringLiteral(", ")));
+            }
+            if (width > room ||
+                (control.kind == scene::TControlKind::Label && widget->width() < width)) {
+                misfits << QStringLiteral("%1 \"%2\" is %3 pixels wide in %4")
+                               .arg(QString::fromLatin1(control.name), caption,
+                                    QString::number(width), QString::number(room));
+            }
         }
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("; "))));
     }
 
     // A catalogue that cannot be read leaves every text of the panel as the table writes it,

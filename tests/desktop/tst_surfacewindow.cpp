@@ -131,8 +131,10 @@ class TestSurfaceWindow : public TWindowsTest {
             "Gleichung: ");
         row("es", "Superficie", "Un hiperboloide de una hoja: AB se cruza con el eje sin cortarlo",
             "Ecuación: ");
-        row("fr", "Surface", "Un hyperboloïde à une nappe : AB et l'axe ne sont pas coplanaires",
-            "Équation : ");
+        // A no-break space before the colon, as French sets it.
+        row("fr", "Surface",
+            "Un hyperboloïde à une nappe\u00a0: AB et l'axe ne sont pas coplanaires",
+            "Équation\u00a0: ");
         row("it", "Superficie", "Un iperboloide a una falda: AB è sghembo rispetto all'asse",
             "Equazione: ");
         row("pl", "Powierzchnia", "Hiperboloida jednopowłokowa: AB i oś są skośne", "Równanie: ");
@@ -141,6 +143,10 @@ class TestSurfaceWindow : public TWindowsTest {
         row("ru", "Поверхность", "Однополостный гиперболоид: AB и ось скрещиваются", "Уравнение: ");
         row("uk", "Поверхня", "Однопорожнинний гіперболоїд: AB і вісь мимобіжні", "Рівняння: ");
         row("zh_CN", "曲面", "单叶双曲面：AB 与轴异面", "方程：");
+        row("cs", "Plocha", "Jednodílný hyperboloid: AB je mimoběžná s osou", "Rovnice: ");
+        row("hu", "Felület", "Egyköpenyű hiperboloid: AB kitérő a tengellyel", "Egyenlet: ");
+        row("hr", "Ploha", "Jednoplošni hiperboloid: AB i os su mimoilazni", "Jednadžba: ");
+        row("ja", "曲面", "一葉双曲面: AB は軸とねじれの位置にあります", "方程式: ");
     }
     void speaksEveryLanguage() {
         QFETCH(QString, language);
@@ -151,7 +157,9 @@ class TestSurfaceWindow : public TWindowsTest {
         ShowSurfaceWindow(Draw3D, Control_Panel);
         QPlainTextEdit* text = ShownText();
         QVERIFY(text != nullptr);
-        const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+        // The document's own characters: its plain text would turn a no-break space into a blank.
+        const QStringList lines =
+            text->document()->toRawText().split(QChar(QChar::ParagraphSeparator));
         // Back to English for the tests after this one, whatever this one found.
         TTranslations::Load(QString(), kCatalogues);
         TTranslations::Install();

@@ -5,17 +5,21 @@
 #include "appfixture.h"
 #include "commandline.h"
 #include "decimalhint.h"
+#include "faces.h"
 #include "pictureformats.h"
 #include "translations.h"
 #include "uselanguage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +113,44 @@ class TestTranslations : public QObject {
             {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面...", "重置视图",
              "全屏"},
             "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
+        row("cs", "Ovládací panel", "Rotační hyperboloid",
+            {"Kopírovat obrázek", "Uložit obrázek jako...", "Kopírovat odkaz",
+             "Zobrazit ovládací panel", "Plocha...", "Obnovit pohled", "Celá obrazovka"},
+            "Obrázek PNG (*.png)", "Dělení nulou v pohyblivé řádové čárce.",
+            "Rotační hyperboloid (ukončuje se)", "OK");
+        row("sk", "Ovládací panel", "Rotačný hyperboloid",
+            {"Kopírovať obrázok", "Uložiť obrázok ako...", "Kopírovať odkaz",
+             "Zobraziť ovládací panel", "Plocha...", "Obnoviť pohľad", "Celá obrazovka"},
+            "Obrázok PNG (*.png)", "Delenie nulou v pohyblivej rádovej čiarke.",
+            "Rotačný hyperboloid (ukončuje sa)", "OK"); // Qt leaves its OK untranslated
+        row("hu", "Vezérlőpanel", "Forgási hiperboloid",
+            {"Kép másolása", "Kép mentése másként...", "Hivatkozás másolása",
+             "Vezérlőpanel megjelenítése", "Felület...", "Nézet visszaállítása", "Teljes képernyő"},
+            "PNG-kép (*.png)", "Lebegőpontos osztás nullával.",
+            "Forgási hiperboloid (bezárás folyamatban)", "OK");
+        row("hr", "Upravljačka ploča", "Rotacijski hiperboloid",
+            {"Kopiraj sliku", "Spremi sliku kao...", "Kopiraj poveznicu",
+             "Prikaži upravljačku ploču", "Ploha...", "Vrati pogled", "Cijeli zaslon"},
+            "Slika PNG (*.png)", "Dijeljenje nulom u pomičnom zarezu.",
+            "Rotacijski hiperboloid (zatvaranje)", "U redu");
+        row("nl", "Bedieningspaneel", "Omwentelingshyperboloïde",
+            {"Afbeelding kopiëren", "Afbeelding opslaan als...", "Link kopiëren",
+             "Bedieningspaneel tonen", "Oppervlak...", "Aanzicht herstellen", "Volledig scherm"},
+            "PNG-afbeelding (*.png)", "Deling door nul bij drijvendekommagetallen.",
+            "Omwentelingshyperboloïde (wordt afgesloten)", "OK");
+        row("tr", "Kontrol paneli", "Dönel Hiperboloit",
+            {"Resmi kopyala", "Resmi farklı kaydet...", "Bağlantıyı kopyala",
+             "Kontrol panelini göster", "Yüzey...", "Görünümü sıfırla", "Tam ekran"},
+            "PNG resmi (*.png)", "Kayan noktalı sayılarda sıfıra bölme.",
+            "Dönel Hiperboloit (kapanıyor)", "Tamam");
+        row("ja", "コントロールパネル", "回転双曲面",
+            {"画像をコピー", "画像を名前を付けて保存...", "リンクをコピー",
+             "コントロールパネルを表示", "曲面...", "視点を戻す", "全画面"},
+            "PNG 画像 (*.png)", "浮動小数点数のゼロ除算です。", "回転双曲面（終了中）", "OK");
+        row("ko", "제어판", "회전쌍곡면",
+            {"그림 복사", "다른 이름으로 그림 저장...", "링크 복사", "제어판 보이기", "곡면...",
+             "시점 되돌리기", "전체 화면"},
+            "PNG 그림 (*.png)", "부동 소수점 0으로 나누기.", "회전쌍곡면 (끝내는 중)", "확인");
     }
 
     void everyLanguageShowsItsOwnTexts() {
@@ -148,6 +190,36 @@ class TestTranslations : public QObject {
         }
     }
 
+    // Chinese, Japanese and Korean characters in the faces of their desktops wherever a window
+    // takes the application's font (the picture's menu, its title, the surface window), rather
+    // than in whatever face fontconfig finds first for the script; none named after English.
+    void theCharactersAreDrawnInTheirDesktopsFaces_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("faces");
+        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Noto Sans CJK SC"};
+        QTest::newRow("ja") << "ja" << QStringList{"VL Gothic", "IPAGothic", "Noto Sans CJK JP"};
+        QTest::newRow("ko") << "ko" << QStringList{"NanumGothic", "Noto Sans CJK KR"};
+        QTest::newRow("en after them") << "en" << QStringList{};
+    }
+
+    void theCharactersAreDrawnInTheirDesktopsFaces() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, faces);
+        UseLanguage(language);
+        app.SetUp();
+        const QFont font = QApplication::font();
+        if (faces.isEmpty()) {
+            QCOMPARE(font.families().size(), qsizetype(1));
+            return;
+        }
+        const TFaces drawn = FacesShowing(font, MenuTexts().join(QLatin1Char(' ')));
+        QVERIFY(!drawn.missing);
+        QVERIFY2(std::any_of(drawn.families.cbegin(), drawn.families.cend(),
+                             [&](const QString& family) { return faces.contains(family); }),
+                 qPrintable(drawn.families.join(QStringLiteral(", "))));
+        QCOMPARE(font.families().mid(1), faces);
+    }
+
     // Where the language writes 1,5 the field says that the point is the decimal mark, and
     // stops saying so once the comma is gone; the number read is the same as ever.
     void aCommaInAFieldIsHintedAtWhereTheLanguageWritesOne_data() {
@@ -160,8 +232,12 @@ class TestTranslations : public QObject {
                                << QStringLiteral("O separador decimal é o ponto: 1.5, não 1,5");
         QTest::newRow("ru") << "ru"
                             << QStringLiteral("Десятичный разделитель — точка: 1.5, а не 1,5");
+        QTest::newRow("cs") << "cs" << QStringLiteral("Desetinná značka je tečka: 1.5, ne 1,5");
+        QTest::newRow("tr") << "tr" << QStringLiteral("Ondalık ayırıcı noktadır: 1,5 değil, 1.5");
         // Languages that write a decimal point need no hint.
         QTest::newRow("zh_CN") << "zh_CN" << QString();
+        QTest::newRow("ja") << "ja" << QString();
+        QTest::newRow("ko") << "ko" << QString();
         QTest::newRow("en") << "en" << QString();
     }
 

@@ -32,16 +32,18 @@ while IFS='|' read -r settings args expected; do
 done <<'CASES'
 LANGUAGE=de|--help|Aufruf: hyperboloid [Optionen]
 LANG=pl_PL.UTF-8|--frobnicate|hyperboloid: nieznana opcja „--frobnicate”
-LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|-h|Utilisation : hyperboloid [options]
-LANGUAGE=nl:es LANG=nl_NL.UTF-8|-x|hyperboloid: opción desconocida '-x'
+LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|-h|Utilisation : hyperboloid [options]
+LANGUAGE=sv:es LANG=sv_SE.UTF-8|-x|hyperboloid: opción desconocida '-x'
 LANGUAGE=zh_TW:zh_CN|picture.png|hyperboloid: 意外的参数“picture.png”
 LANGUAGE=en:de|--help|Usage: hyperboloid [options]
-LANGUAGE=nl|--help|Usage: hyperboloid [options]
+LANGUAGE=nl_BE:de|--help|Gebruik: hyperboloid [opties]
+LANG=ja_JP.UTF-8|--frobnicate|hyperboloid: 不明なオプション「--frobnicate」
+LANGUAGE=sv|--help|Usage: hyperboloid [options]
 LANG=C.UTF-8|--help|Usage: hyperboloid [options]
 LANGUAGE=de|--lang en --help|Usage: hyperboloid [options]
 LANGUAGE=de|--lang=ru -v|hyperboloid 1.0.0
 CASES
-run "$program" LANGUAGE=nl -- --help
+run "$program" LANGUAGE=sv -- --help
 [[ $status == 0 && -z $err ]] || fail "a language without a catalogue: status $status, '$err'"
 
 # Without a display, Qt's reason stays Qt's; the program's hint is in the language.
@@ -63,7 +65,7 @@ run "$moved" LANGUAGE=de -- --help
 grep -q "^Languages: en (English), fr (français)\.$" <<<"$(sed 's/\xc2\xa0/ /g' <<<"$out")" ||
     fail "a missing catalogue: the help lists $(grep Languages <<<"$out")"
 run "$moved" LANGUAGE=de -- --lang fr --help
-[[ $(head -n1 <<<"$out") == "Utilisation : hyperboloid [options]" ]] ||
+[[ $(head -n1 <<<"$out") == "Utilisation : hyperboloid [options]" ]] ||
     fail "the catalogue left: '$(head -n1 <<<"$out")'"
 run "$moved" -- --lang de
 expected="hyperboloid: no translation into 'de'; the languages are: en (English), fr (français)"

@@ -35,8 +35,10 @@ for package in "${runtime_depends[@]}"; do
         fail "Depends lacks $package: $(field Depends)"
 done
 [[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)', not $version"
-# Qt's own texts in the program's languages, which it does without.
-[[ $(field Recommends) == qt6-translations-l10n ]] || fail "Recommends is '$(field Recommends)'"
+# Qt's own texts in the program's languages, and a face for the Chinese, Japanese and Korean
+# captions, which it does without.
+recommends="qt6-translations-l10n, fonts-noto-cjk | fonts-vlgothic | fonts-nanum"
+[[ $(field Recommends) == "$recommends" ]] || fail "Recommends is '$(field Recommends)'"
 
 dpkg -x "$deb" "$tmp/root"
 program=$tmp/root/usr/bin/hyperboloid

@@ -44,7 +44,7 @@ grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo n
 
 # The catalogues, where the installed program finds them; the menu entry and the metainfo carry
 # their translations.
-for language in de es fr it pl pt_BR ru uk zh_CN; do
+for language in cs de es fr hr hu it ja ko nl pl pt_BR ru sk tr uk zh_CN; do
     [[ -f $share/hyperboloid/translations/hyperboloid_$language.qm ]] ||
         fail "no catalogue for $language"
 done
@@ -57,7 +57,10 @@ comment="Veja um segmento de reta em rotação gerar um hiperboloide"
     fail "no Russian Keywords"
 grep -qF '<summary xml:lang="zh_CN">观看旋转的线段如何扫出双曲面</summary>' "$metainfo" ||
     fail "no Chinese summary in the metainfo"
-[[ $(grep -c '<summary xml:lang=' "$metainfo") == 9 && $(grep -c '^Name\[' "$desktop") == 9 ]] ||
+grep -qF '<summary xml:lang="ja">回転する線分が双曲面を掃く様子を見る</summary>' "$metainfo" ||
+    fail "no Japanese summary in the metainfo"
+[[ $(sed -n 's/^Name\[cs\]=//p' "$desktop") == "Rotační hyperboloid" ]] || fail "no Czech Name"
+[[ $(grep -c '<summary xml:lang=' "$metainfo") == 17 && $(grep -c '^Name\[' "$desktop") == 17 ]] ||
     fail "not every language in the menu entry and the metainfo"
 
 icons=$share/icons/hicolor

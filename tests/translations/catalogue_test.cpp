@@ -74,7 +74,8 @@ TEST(Catalogues, EveryLanguageOfTheProgramHasOne) {
         EXPECT_FALSE(named.catalogue.messages.empty()) << named.fileLanguage.toStdString();
         languages << named.fileLanguage;
     }
-    EXPECT_EQ(languages.join(QLatin1Char(' ')), QStringLiteral("de es fr it pl pt_BR ru uk zh_CN"));
+    EXPECT_EQ(languages.join(QLatin1Char(' ')),
+              QStringLiteral("cs de es fr hr hu it ja ko nl pl pt_BR ru sk tr uk zh_CN"));
 }
 
 TEST(Catalogues, TranslationsKeepThePlaceholdersAndTheFullStop) {
@@ -138,8 +139,10 @@ TEST(Catalogues, ThePagesOkIsQtsOwn) {
         ASSERT_TRUE(qt.load(QStringLiteral("qtbase_") + named.fileLanguage,
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             << named.fileLanguage.toStdString();
-        EXPECT_EQ(named.catalogue.Translate(QStringLiteral("Page"), QStringLiteral("OK")),
-                  qt.translate("QPlatformTheme", "OK").remove(QLatin1Char('&')))
+        // Where Qt's catalogue leaves the button untranslated (Slovak), Qt shows "OK".
+        QString ok = qt.translate("QPlatformTheme", "OK").remove(QLatin1Char('&'));
+        if (ok.isEmpty()) ok = QStringLiteral("OK");
+        EXPECT_EQ(named.catalogue.Translate(QStringLiteral("Page"), QStringLiteral("OK")), ok)
             << named.fileLanguage.toStdString();
     }
 }

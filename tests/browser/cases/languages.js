@@ -51,21 +51,61 @@ const LANGUAGES = {
         'Ділення на нуль в арифметиці з рухомою комою.', 'Копіювати посилання'],
     'zh-CN': ['旋转双曲面', '控制面板', '程序已结束。请重新加载页面以再次启动。', '确定',
         '浮点运算除以零。', '复制链接'],
+    cs: ['Rotační hyperboloid', 'Ovládací panel',
+        'Program skončil. Chcete-li ho spustit znovu, načtěte stránku znovu.', 'OK',
+        'Dělení nulou v pohyblivé řádové čárce.', 'Kopírovat odkaz'],
+    sk: ['Rotačný hyperboloid', 'Ovládací panel',
+        'Program sa skončil. Ak ho chcete spustiť znova, znova načítajte stránku.', 'OK',
+        'Delenie nulou v pohyblivej rádovej čiarke.', 'Kopírovať odkaz'],
+    hu: ['Forgási hiperboloid', 'Vezérlőpanel',
+        'A program befejeződött. Az újraindításhoz töltse be újra az oldalt.', 'OK',
+        'Lebegőpontos osztás nullával.', 'Hivatkozás másolása'],
+    hr: ['Rotacijski hiperboloid', 'Upravljačka ploča',
+        'Program je završen. Da biste ga ponovno pokrenuli, ponovno učitajte stranicu.', 'U redu',
+        'Dijeljenje nulom u pomičnom zarezu.', 'Kopiraj poveznicu'],
+    nl: ['Omwentelingshyperboloïde', 'Bedieningspaneel',
+        'Het programma is beëindigd. Laad de pagina opnieuw om het weer te starten.', 'OK',
+        'Deling door nul bij drijvendekommagetallen.', 'Link kopiëren'],
+    tr: ['Dönel Hiperboloit', 'Kontrol paneli',
+        'Program sona erdi. Yeniden başlatmak için sayfayı yeniden yükleyin.', 'Tamam',
+        'Kayan noktalı sayılarda sıfıra bölme.', 'Bağlantıyı kopyala'],
+    ja: ['回転双曲面', 'コントロールパネル',
+        'プログラムは終了しました。もう一度始めるにはページを再読み込みしてください。', 'OK',
+        '浮動小数点数のゼロ除算です。', 'リンクをコピー'],
+    ko: ['회전쌍곡면', '제어판', '프로그램이 끝났습니다. 다시 시작하려면 페이지를 새로 고치십시오.',
+        '확인', '부동 소수점 0으로 나누기.', '링크 복사'],
 };
 
 // A few of the panel's texts as a teacher of each language reads them: the Setting button, the
 // first radio button, the horizontal angle's label and the lower x bound's accessible name.
 const PANEL_TEXTS = {
     en: ['Setting', 'Rot. round x', 'Horiz. angle', 'Lower x bound'],
-    de: ['Setzen', 'Drehung um x', 'Horiz. Winkel', 'Untere x-Grenze'],
-    fr: ['Valider', 'Rot. autour de x', 'Angle horiz.', 'Borne inférieure de x'],
+    cs: ['Použít', 'Rotace kolem x', 'Vodor. úhel', 'Dolní mez x'],
+    de: ['Zeigen', 'Drehung um x', 'Horiz. Winkel', 'Untere x-Grenze'],
     es: ['Aplicar', 'Girar sobre x', 'Ángulo horiz.', 'Límite inferior de x'],
-    'pt-BR': ['Aplicar', 'Girar no eixo x', 'Ângulo horiz.', 'Limite inferior de x'],
+    fr: ['Valider', 'Rot. autour de x', 'Angle horiz.', 'Borne inférieure de x'],
+    hr: ['Nacrtaj', 'Rotacija oko x', 'Vodor. kut', 'Donja granica za x'],
+    hu: ['Rajzol', 'Forgatás x körül', 'Vízsz. szög', 'x alsó határa'],
     it: ['Applica', 'Rot. attorno a x', 'Angolo orizz.', 'Limite inferiore di x'],
+    ja: ['描画', 'x 軸回転', '方位角', 'x の下限'],
+    ko: ['그리기', 'x축 중심 회전', '방위각', 'x의 하한'],
+    nl: ['Teken', 'Rotatie om x', 'Horiz. hoek', 'Ondergrens van x'],
     pl: ['Ustaw', 'Obrót wokół x', 'Kąt poziomy', 'Dolna granica x'],
-    ru: ['Задать', 'Вращ. вокруг x', 'Гориз. угол', 'Нижняя граница по x'],
+    'pt-BR': ['Aplicar', 'Em torno de x', 'Ângulo horiz.', 'Limite inferior de x'],
+    ru: ['Задать', 'Вокруг оси x', 'Гориз. угол', 'Нижняя граница по x'],
+    sk: ['Použiť', 'Rotácia okolo x', 'Vodor. uhol', 'Dolná hranica x'],
+    tr: ['Çiz', 'x etrafında dön', 'Yatay açı', 'x alt sınırı'],
     uk: ['Задати', 'Навколо осі x', 'Гориз. кут', 'Нижня межа за x'],
-    'zh-CN': ['设置', '绕 x 轴旋转', '水平角', 'x 的下界'],
+    'zh-CN': ['绘制', '绕 x 轴旋转', '水平角', 'x 的下界'],
+};
+
+// The faces the page names for the Chinese, Japanese and Korean characters (style.css), each
+// after the panel's Latin ones; Chromium says which of them drew a caption.
+const LATIN_FACES = ['MS Sans Serif', 'Liberation Sans', 'Arial', 'Helvetica'];
+const CJK_FACES = {
+    'zh-CN': ['Noto Sans CJK SC'],
+    ja: ['VL Gothic', 'IPAGothic', 'Noto Sans CJK JP'],
+    ko: ['NanumGothic', 'Noto Sans CJK KR'],
 };
 
 // The page's catalogue of a language as the build converted it (lang/TAG.js); for English, the
@@ -134,6 +174,27 @@ function measureCaptions(rows, inRows = false) {
     });
 }
 
+// The faces Chromium drew each caption of a letter of the Chinese, Japanese or Korean scripts in
+// (its DevTools' platform fonts), by control; a radio button's caption is in its label.
+async function captionFaces(page) {
+    await page.devTools('DOM.enable');
+    await page.devTools('CSS.enable');
+    const { root } = await page.devTools('DOM.getDocument', { depth: 0 });
+    const names = await page.evaluate(() => [...document.querySelectorAll(
+        '#Control_Panel button, #Control_Panel .static, #Control_Panel .radio')]
+        .filter((holder) => /[\u2e80-\ua4cf\uac00-\ud7a3]/.test(holder.textContent))
+        .map((holder) => (holder.id ? `#${holder.id}` : `label:has(> #${holder.querySelector(
+            'input').id})`)));
+    const faces = {};
+    for (const selector of names) {
+        const { nodeId } = await page.devTools('DOM.querySelector',
+            { nodeId: root.nodeId, selector });
+        const { fonts } = await page.devTools('CSS.getPlatformFontsForNode', { nodeId });
+        faces[selector] = fonts.map((font) => font.familyName);
+    }
+    return faces;
+}
+
 function withLang(url, lang) {
     return lang ? `${url}?lang=${encodeURIComponent(lang)}` : url;
 }
@@ -164,20 +225,6 @@ describe('languages', () => {
         assert.deepEqual(chosen, choices.cases.map((choice) => choice.catalogue));
     });
 
-    for (const [tag, [title, heading, ended, ok, fault, copyLink]] of Object.entries(LANGUAGES)) {
-        it(`shows the page in ${tag}`, async () => {
-            const page = await session.openPage(withLang(session.url, tag === 'en' ? '' : tag));
-            const picture = panelCatalogue(tag).picture(
-                'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.');
-            assert.ok(picture);
-            assert.deepEqual(await shown(page), {
-                lang: tag, title, heading, view: title, ended, ok, copyLink, picture,
-                hidden: false,
-            });
-            assert.equal(await equalBoundsFault(page), fault);
-        });
-    }
-
     const CAPTIONED = PANEL_TABLE.controls
         .filter((c) => ['button', 'label', 'radio'].includes(c.kind))
         .map(({ name, kind, captionRoom }) => ({ name, kind, captionRoom }));
@@ -187,26 +234,47 @@ describe('languages', () => {
     // The smallest phone the page is held to, with a finger where the engine has one.
     const PHONE = { width: 360, height: 640, deviceScaleFactor: 1,
         touch: session.can('touchScreen') };
+    // One page a language: its own texts, its panel's, every caption in its place on a desktop
+    // and on a phone, then the fault dialog's text.
     for (const tag of ['en', ...siteLanguages]) {
-        it(`shows the panel in ${tag}, every caption in its place, on a desktop and a phone`,
+        it(`shows the page in ${tag}, every caption in its place, on a desktop and a phone`,
             async () => {
                 const page = await session.openPage(withLang(session.url, tag === 'en' ? '' : tag));
+                if (LANGUAGES[tag]) {
+                    const [title, heading, ended, ok, , copyLink] = LANGUAGES[tag];
+                    const picture = panelCatalogue(tag).picture(
+                        'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.');
+                    assert.ok(picture);
+                    assert.deepEqual(await shown(page), {
+                        lang: tag, title, heading, view: title, ended, ok, copyLink, picture,
+                        hidden: false,
+                    });
+                }
                 await assertPanelIn(page, tag);
-                for (const measured of await page.evaluate(measureCaptions, CAPTIONED)) {
-                    const { name, caption, width, fits } = measured;
-                    assert.ok(fits, `${name} "${caption}" is ${width} wide`);
+                // Every caption that does not fit, so that a translator sees them all at once.
+                const misfits = (measured, where) => measured.filter(({ fits }) => !fits)
+                    .map(({ name, caption, width }) =>
+                        `${where}${name} "${caption}" is ${width} wide`);
+                assert.deepEqual(misfits(await page.evaluate(measureCaptions, CAPTIONED), ''), []);
+                if (CJK_FACES[tag] && session.can('devTools')) {
+                    // Measured in a face the page names, not in the empty boxes of one that
+                    // lacks the characters.
+                    const named = [...LATIN_FACES, ...CJK_FACES[tag]];
+                    for (const [name, faces] of Object.entries(await captionFaces(page))) {
+                        assert.ok(faces.some((face) => CJK_FACES[tag].includes(face)) &&
+                            faces.every((face) => named.includes(face)), `${name}: ${faces}`);
+                    }
                 }
                 try {
                     await page.setViewport(PHONE);
                     assert.equal(await page.evaluate(() => getComputedStyle(
                         document.getElementById('Control_Panel')).display), 'grid');
-                    for (const measured of await page.evaluate(measureCaptions, CAPTIONED, true)) {
-                        const { name, caption, width, fits } = measured;
-                        assert.ok(fits, `on a phone, ${name} "${caption}" is ${width} wide`);
-                    }
+                    assert.deepEqual(misfits(await page.evaluate(measureCaptions, CAPTIONED, true),
+                        'on a phone, '), []);
                 } finally {
                     await page.resetViewport();
                 }
+                if (LANGUAGES[tag]) assert.equal(await equalBoundsFault(page), LANGUAGES[tag][4]);
             });
     }
 
@@ -238,7 +306,7 @@ describe('languages', () => {
     });
 
     it('is English, without a word, for a language it has no catalogue for', async () => {
-        const page = await session.openPage(withLang(session.url, 'nl'));
+        const page = await session.openPage(withLang(session.url, 'sv'));
         assert.deepEqual(await shown(page), {
             lang: 'en', title: LANGUAGES.en[0], heading: LANGUAGES.en[1], view: LANGUAGES.en[0],
             ended: LANGUAGES.en[2], ok: 'OK', copyLink: LANGUAGES.en[5],
@@ -255,10 +323,10 @@ describe('languages', () => {
         after(() => want(''));
 
         it('choose the page\'s language where the address names none', async () => {
-            await want('nl,pt-PT,en');
+            await want('sv,pt-PT,en');
             const page = await session.openPage();
             assert.deepEqual(await page.evaluate(() => [...navigator.languages]),
-                ['nl', 'pt-PT', 'en']);
+                ['sv', 'pt-PT', 'en']);
             assert.equal((await shown(page)).title, LANGUAGES['pt-BR'][0]);
         });
 
@@ -276,7 +344,9 @@ describe('languages', () => {
     const HINTS = {
         de: 'Das Dezimaltrennzeichen ist der Punkt: 1.5, nicht 1,5',
         uk: 'Десятковий роздільник — крапка: 1.5, а не 1,5',
+        hu: 'A tizedesjel a pont: 1.5, nem 1,5',
         'zh-CN': null,
+        ja: null,
         en: null,
     };
     for (const [tag, hint] of Object.entries(HINTS)) {

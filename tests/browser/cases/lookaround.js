@@ -58,8 +58,8 @@ describe('looking around', () => {
             await assertSettingInTheShownView();
             const description = await page.evaluate(() =>
                 document.getElementById('Image').getAttribute('aria-description'));
-            assert.ok(description.endsWith('Seen from a horizontal angle of 10.00 and a vertical ' +
-                'angle of 45.00 degrees; x from -7.00 to 7.00, y from -7.00 to 7.00.'), description);
+            assert.ok(description.endsWith('Seen from a horizontal angle of 10.00° and a vertical ' +
+                'angle of 45.00°; x from -7.00 to 7.00, y from -7.00 to 7.00.'), description);
         });
     }
 
