@@ -111,6 +111,7 @@ QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
     widget->setEnabled(control.enabled);
     widget->setAccessibleName(Spoken(control.accessibleName));
     widget->setAccessibleDescription(Spoken(control.accessibleDescription));
+    if (scene::HasTooltip(control)) widget->setToolTip(Spoken(control.accessibleDescription));
     return widget;
 }
 
