@@ -91,9 +91,10 @@ QString KeysText() {
                        "the wheel or by pinching; a right click opens the picture's menu. Keys:") +
                    QLatin1Char('\n');
     qsizetype width = 0;
-    for (const TKeyRow& row : kKeyRows) width = std::max(width, qsizetype(std::strlen(row.keys)));
+    for (const scene::TKeyRow& row : scene::kKeyRows)
+        width = std::max(width, qsizetype(std::strlen(row.keys)));
     const QString indent(2 + width + 2, QLatin1Char(' '));
-    for (const TKeyRow& row : kKeyRows) {
+    for (const scene::TKeyRow& row : scene::kKeyRows) {
         QString line =
             QStringLiteral("  ") + QString::fromLatin1(row.keys).leftJustified(width + 2);
         for (const QString& word : TTranslations::translate("Keys", row.what)

@@ -21,7 +21,7 @@ QString GuideBody() {
     }
     html += QStringLiteral("<h2>%1</h2>\n<table>\n")
                 .arg(Translated("Guide", QT_TRANSLATE_NOOP("Guide", "Keys in the picture")));
-    for (const TKeyRow& row : kKeyRows) {
+    for (const scene::TKeyRow& row : scene::kKeyRows) {
         html +=
             QStringLiteral("<tr><th align=\"left\">%1</th><td>%2</td></tr>\n")
                 .arg(QString::fromLatin1(row.keys).toHtmlEscaped(), Translated("Keys", row.what));

@@ -8,7 +8,7 @@
 #include <cstring>
 
 QList<QKeySequence> KeySequences(const char* id) {
-    for (const TKeyRow& row : kKeyRows) {
+    for (const scene::TKeyRow& row : scene::kKeyRows) {
         if (std::strcmp(row.id, id) != 0) continue;
         QList<QKeySequence> sequences;
         for (const QString& keys : QString::fromLatin1(row.keys).split(QStringLiteral(", "))) {

@@ -667,6 +667,10 @@ Tasten:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Zeigt oder verbirgt, was eine volle Drehung der Strecke überstreicht: Name, Gleichung und Kehlkreis</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

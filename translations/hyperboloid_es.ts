@@ -666,6 +666,10 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Muestra u oculta lo que barre una vuelta completa del segmento: su nombre, su ecuación y su garganta</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -667,6 +667,10 @@ Touches :</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Affiche ou masque ce que balaie un tour complet du segment : son nom, son équation et sa gorge</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -666,6 +666,10 @@ dell&apos;immagine. Tasti:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra o nasconde ciò che descrive un giro completo del segmento: nome, equazione e gola</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -665,6 +665,10 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Pokazuje lub ukrywa, co zakreśla pełny obrót odcinka: nazwę, równanie i okrąg gardzielowy</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -667,6 +667,10 @@ Teclas:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra ou oculta o que uma volta completa do segmento descreve: nome, equação e garganta</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

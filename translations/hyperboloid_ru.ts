@@ -667,6 +667,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показывает или скрывает, что описывает полный оборот отрезка: название, уравнение и горловую окружность</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -667,6 +667,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показує або ховає, що описує повний оберт відрізка: назву, рівняння і горлове коло</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

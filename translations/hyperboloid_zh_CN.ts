@@ -665,6 +665,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>显示或隐藏线段转一整圈扫出的曲面：名称、方程和腰圆</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -6,6 +6,7 @@
 #include "keylist.h"
 #include "paneltable.h"
 #include "programidentity.h"
+#include "translations.h"
 
 #include <QHelpEvent>
 #include <QKeySequence>
@@ -34,9 +35,9 @@ QString Hover(QWidget* widget) {
 }
 
 // Every key of the list's rows of these uses, as Qt's portable text.
-std::set<QString> ListedKeys(std::initializer_list<TKeyUse> uses) {
+std::set<QString> ListedKeys(std::initializer_list<scene::TKeyUse> uses) {
     std::set<QString> keys;
-    for (const TKeyRow& row : kKeyRows) {
+    for (const scene::TKeyRow& row : scene::kKeyRows) {
         if (std::find(uses.begin(), uses.end(), row.use) == uses.end()) continue;
         for (const QString& key : QString::fromLatin1(row.keys).split(QStringLiteral(", "))) {
             // As Qt writes it back: "Escape" is "Esc".
@@ -104,7 +105,7 @@ class TestHelp : public TWindowsTest {
                                     "Looking around", "Copying, saving and sharing"}) {
             QVERIFY2(text.contains(QLatin1String(heading)), heading);
         }
-        for (const TKeyRow& row : kKeyRows) {
+        for (const scene::TKeyRow& row : scene::kKeyRows) {
             QVERIFY2(text.contains(QString::fromLatin1(row.keys)), row.keys);
             QVERIFY2(text.contains(QString::fromUtf8(row.what)), row.what);
         }
@@ -151,7 +152,9 @@ class TestHelp : public TWindowsTest {
                                  "português do Brasil", "русский", "українська", "简体中文"}) {
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
         }
-        QCOMPARE(names.size(), 10);
+        // And no other: one for each catalogue there is.
+        QCOMPARE(names.size(), TTranslations::Catalogues(kCatalogues).size() + 1);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
 
     // The view window's shortcuts are the key list's: none bound that the list (and so --help,
@@ -166,7 +169,8 @@ class TestHelp : public TWindowsTest {
         for (const QShortcut* shortcut : Draw3D->findChildren<QShortcut*>()) {
             bound.insert(shortcut->key().toString(QKeySequence::PortableText));
         }
-        const std::set<QString> listed = ListedKeys({TKeyUse::Shortcut, TKeyUse::Everywhere});
+        const std::set<QString> listed =
+            ListedKeys({scene::TKeyUse::Shortcut, scene::TKeyUse::Everywhere});
         QCOMPARE(QStringList(bound.begin(), bound.end()),
                  QStringList(listed.begin(), listed.end()));
         QCOMPARE(listed.count(QStringLiteral("F1")), std::size_t(1));
