@@ -76,8 +76,9 @@ describe('help', () => {
         const german = germanTexts();
         // A query, not a fragment: the page is loaded afresh whatever the case before left.
         const page = await session.openPage(`${session.url}?lang=de`);
+        const holders = [...PANEL_TABLE.controls.map((c) => holder(c.name)), 'Image'];
         const tips = await page.evaluate((names) => names.map((name) =>
-            document.getElementById(name).title), [...PANEL_TABLE.controls.map((c) => holder(c.name)), 'Image']);
+            document.getElementById(name).title), holders);
         PANEL_TABLE.controls.forEach((control, k) => {
             // Its description, translated as a screen reader hears it; the rest show none.
             const expected = ACTING.includes(control)
@@ -113,7 +114,7 @@ describe('help', () => {
         const languages = guide.about[3].replace(/^Sprachen: (.*)\.$/, '$1').split(', ');
         assert.equal(languages.length, catalogues.length + 1, guide.about[3]);
         assert.deepEqual(languages.slice(0, 3), ['English', 'Deutsch', 'español']);
-        for (const language of ['français', 'polski', 'português do Brasil', 'українська']) {
+        for (const language of ['français', 'polski', 'português do Brasil', 'русский']) {
             assert.ok(languages.includes(language), guide.about[3]);
         }
         await page.clickId('HelpClose');
