@@ -68,8 +68,8 @@ class TestTranslations : public QObject {
             "Rotationshyperboloid (wird beendet)", "OK");
         row("fr", "Panneau de commande", "Hyperboloïde de révolution",
             {"Copier l'image", "Enregistrer l'image sous...", "Copier le lien",
-             "Afficher le panneau de commande", "Surface...", "Réinitialiser la vue",
-             "Plein écran", "Aide"},
+             "Afficher le panneau de commande", "Surface...", "Réinitialiser la vue", "Plein écran",
+             "Aide"},
             "Image PNG (*.png)", "Division par zéro en virgule flottante.",
             "Hyperboloïde de révolution (fermeture)", "OK");
         row("es", "Panel de control", "Hiperboloide de revolución",
@@ -108,8 +108,8 @@ class TestTranslations : public QObject {
             "Зображення PNG (*.png)", "Ділення на нуль в арифметиці з рухомою комою.",
             "Гіперболоїд обертання (закривається)", "OK");
         row("zh_CN", "控制面板", "旋转双曲面",
-            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面...", "重置视图",
-             "全屏", "帮助"},
+            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面...", "重置视图", "全屏",
+             "帮助"},
             "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
     }
 
@@ -213,9 +213,9 @@ class TestTranslations : public QObject {
         TTranslations::Install();
         app.SetUp();
         QCOMPARE(Control_Panel->windowTitle(), QStringLiteral("Control panel"));
-        QCOMPARE(MenuTexts(),
-                 (QStringList{"Copy picture", "Save picture as...", "Copy link",
-                              "Show control panel", "Surface...", "Reset view", "Full screen", "Help"}));
+        QCOMPARE(MenuTexts(), (QStringList{"Copy picture", "Save picture as...", "Copy link",
+                                           "Show control panel", "Surface...", "Reset view",
+                                           "Full screen", "Help"}));
     }
 };
 
