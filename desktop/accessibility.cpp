@@ -31,6 +31,8 @@ void DescribeForScreenReaders() {
             Spoken(QT_TRANSLATE_NOOP("Picture", "The raised frame around the picture")));
         Draw3D->Image->setAccessibleName(
             Spoken(QT_TRANSLATE_NOOP("Picture", "Picture of the hyperboloid")));
+        Draw3D->Image->setToolTip(Spoken(
+            QT_TRANSLATE_NOOP("Picture", "Drag to turn, wheel to zoom, right-click for more")));
         DescribePicture();
     }
 }

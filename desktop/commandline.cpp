@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "keylist.h"
 #include "language.h"
 #include "programidentity.h"
 #include "translations.h"
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -93,6 +95,35 @@ QString Wrapped(const QString& text) {
     return result + line + QLatin1Char('\n');
 }
 
+// Looking around in the picture window, and every key of the key list, each row's keys first
+// and what they do beside them, broken under itself where it is longer than the line.
+QString KeysText() {
+    QString text = TTranslations::translate(
+                       "CommandLine",
+                       "In the picture window, drag the picture to turn the view, and zoom with\n"
+                       "the wheel or by pinching; a right click opens the picture's menu. Keys:") +
+                   QLatin1Char('\n');
+    qsizetype width = 0;
+    for (const scene::TKeyRow& row : scene::kKeyRows)
+        width = std::max(width, qsizetype(std::strlen(row.keys)));
+    const QString indent(2 + width + 2, QLatin1Char(' '));
+    for (const scene::TKeyRow& row : scene::kKeyRows) {
+        QString line =
+            QStringLiteral("  ") + QString::fromLatin1(row.keys).leftJustified(width + 2);
+        for (const QString& word : TTranslations::translate("Keys", row.what)
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (line.size() > indent.size() && line.size() + 1 + word.size() > kHelpWidth) {
+                text += line + QLatin1Char('\n');
+                line = indent;
+            }
+            if (line.size() > indent.size()) line += QLatin1Char(' ');
+            line += word;
+        }
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
 // Each catalogue's name with its language's own name, which the catalogue itself gives:
 // "de (Deutsch)"; `blank` between the words of an entry.
 QString LanguageList(const QStringList& catalogues, const QString& folder,
@@ -137,7 +168,7 @@ QString HelpText(const QStringList& catalogues, const QString& folder) {
             // Unbreakable blanks keep each entry on one line.
             Wrapped(TTranslations::translate("CommandLine", "Languages: %1.")
                         .arg(LanguageList(catalogues, folder, QChar(0x00a0)))) +
-            QLatin1Char('\n') +
+            QLatin1Char('\n') + KeysText() + QLatin1Char('\n') +
             TTranslations::translate(
                 "CommandLine",
                 "A link, as \"Copy link\" in the picture's menu writes it, fills the panel's\n"

@@ -117,6 +117,7 @@ QWidget* NewControl(QWidget* parent, const scene::TPanelControl& control) {
     widget->setEnabled(control.enabled);
     widget->setAccessibleName(SpokenName(control.accessibleName));
     widget->setAccessibleDescription(SpokenName(control.accessibleDescription));
+    if (scene::HasTooltip(control)) widget->setToolTip(SpokenName(control.accessibleDescription));
     return widget;
 }
 

@@ -1,6 +1,7 @@
 #include "picturefullscreen.h"
 
 #include "draw3d.h"
+#include "keyshortcuts.h"
 #include "surfaceimage.h"
 
 #include <QAction>
@@ -24,11 +25,11 @@ void SetBackground(QWidget* window, const QColor& colour) {
 TPictureFullScreen::TPictureFullScreen(TDraw3D* view) : QObject(view), view_(view) {
     action_ = new QAction(QCoreApplication::translate("PictureMenu", "Full screen"), this);
     action_->setCheckable(true);
-    action_->setShortcut(QKeySequence(Qt::Key_F11));
+    action_->setShortcut(KeySequence("fullScreen"));
     action_->setShortcutContext(Qt::WindowShortcut);
     view->addAction(action_);
     connect(action_, &QAction::triggered, this, [this] { Toggle(); });
-    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), view);
+    escape_ = new QShortcut(KeySequence("leaveFullScreen"), view);
     escape_->setEnabled(false);
     connect(escape_, &QShortcut::activated, this, [this] { Leave(); });
     view->installEventFilter(this);

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "controlpanel.h"
 #include "draw3d.h"
+#include "keyshortcuts.h"
 #include "surfaceimage.h"
 
 #include <QAction>
@@ -34,15 +35,14 @@ TPictureLook::TPictureLook(TDraw3D* view, TControl_Panel* panel)
     const QPointF centre(scene::kPictureSize / 2.0, scene::kPictureSize / 2.0);
     // Ctrl with the plus key, typed with or without Shift, and with minus, in the whole window,
     // as the picture's menu keys are.
-    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}) {
-        connect(new QShortcut(QKeySequence(keys), view), &QShortcut::activated, this,
-                [this, centre] { ZoomAt(scene::ZoomFactor(1), centre); });
+    for (const QKeySequence& keys : KeySequences("zoomWindow")) {
+        const int notches = keys[0].key() == Qt::Key_Minus ? -1 : 1;
+        connect(new QShortcut(keys, view), &QShortcut::activated, this,
+                [this, centre, notches] { ZoomAt(scene::ZoomFactor(notches), centre); });
     }
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), view), &QShortcut::activated,
-            this, [this, centre] { ZoomAt(scene::ZoomFactor(-1), centre); });
 
     reset_ = new QAction(QCoreApplication::translate("Picture", "Reset view"), this);
-    reset_->setShortcut(QKeySequence(Qt::Key_Home));
+    reset_->setShortcut(KeySequence("reset"));
     reset_->setShortcutContext(Qt::WindowShortcut);
     reset_->setEnabled(false);
     view->addAction(reset_);

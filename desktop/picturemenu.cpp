@@ -3,6 +3,7 @@
 #include "controlpanel.h"
 #include "draw3d.h"
 #include "edgelines.h"
+#include "keyshortcuts.h"
 #include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureformats.h"
@@ -27,9 +28,9 @@
 TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     : QObject(view), view_(view), image_(view->Image), panel_(panel) {
     copy_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy picture"), this);
-    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy_->setShortcut(KeySequence("copy"));
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save_->setShortcut(KeySequence("save"));
     copyLink_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy link"), this);
     edgeLines_ = new QAction(QCoreApplication::translate("Picture", "Lines up to the edge"), this);
     edgeLines_->setCheckable(true);
@@ -41,10 +42,10 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     // F9 shows or hides a side panel in many desktop programs; here it can only show it.
     showPanel_ =
         new QAction(QCoreApplication::translate("PictureMenu", "Show control panel"), this);
-    showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
+    showPanel_->setShortcut(KeySequence("showPanel"));
     // I for information: the surface named and measured.
     surface_ = new QAction(QCoreApplication::translate("PictureMenu", "Surface..."), this);
-    surface_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    surface_->setShortcut(KeySequence("surface"));
     for (QAction* action : {copy_, save_, copyLink_, showPanel_, surface_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
         action->setShortcutContext(Qt::WindowShortcut);
@@ -102,6 +103,10 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_->addSeparator();
         menu_->addActions(viewEntries_);
         menu_->addAction(edgeLines_);
+        if (!helpEntries_.isEmpty()) {
+            menu_->addSeparator();
+            menu_->addActions(helpEntries_);
+        }
     }
     // A link may have switched it meanwhile; while a message box is open it stays as it is.
     edgeLines_->setChecked(view_->EdgeLines);

@@ -26,6 +26,8 @@ class TPictureMenu : public QObject {
     // Entries of the view's own, which their owners act on (and whose keys they give the view
     // window); they come last, after a separator.
     void AddViewEntries(const QList<QAction*>& entries) { viewEntries_ += entries; }
+    // The guide and About, after another separator.
+    void AddHelpEntries(const QList<QAction*>& entries) { helpEntries_ += entries; }
 
     // The clipboard receives the picture as an image.
     void CopyPicture();
@@ -54,6 +56,7 @@ class TPictureMenu : public QObject {
     QAction* edgeLines_; // checkable; shows the view's switch each time the menu opens
     QAction* showPanel_;
     QList<QAction*> viewEntries_;
+    QList<QAction*> helpEntries_;
     QAction* surface_;      // the surface window (surfacewindow.h)
     QMenu* menu_ = nullptr; // made at the first request, so that start-up does not pay for it
     QString folder_;        // where the last save went

@@ -5,6 +5,7 @@
 #include "decimalhint.h"
 #include "draw3d.h"
 #include "edgelines.h"
+#include "guidewindow.h"
 #include "language.h"
 #include "mainwindowrule.h"
 #include "onscreenrule.h"
@@ -23,6 +24,7 @@ void CreateWindows() {
         auto* look = new TPictureLook(Draw3D, Control_Panel);
         auto* fullScreen = new TPictureFullScreen(Draw3D);
         menu->AddViewEntries({look->ResetAction(), fullScreen->Action()});
+        menu->AddHelpEntries({NewHelpAction(Draw3D), NewAboutAction(Draw3D)});
         new TLineNotice(Draw3D);
         new TOnScreenRule(Draw3D);
         FollowAxisWithFigures(Control_Panel);

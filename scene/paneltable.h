@@ -231,6 +231,14 @@ inline constexpr std::array kPanelControls = {
                  QT_TRANSLATE_NOOP("ControlPanelAccessible", "The bottom end of the speed bar")),
 };
 
+// Whether the control shows its accessible description as a tooltip, on both editions: the ones
+// that act (the buttons, the axis, the speed bar). A field's tooltip is its decimal hint's, and a
+// label's caption says what it is.
+constexpr bool HasTooltip(const TPanelControl& control) {
+    return control.kind == TControlKind::Button || control.kind == TControlKind::Radio ||
+           control.kind == TControlKind::TrackBar;
+}
+
 // The width, in the panel's pixels, that a control's caption may take in any language. A label
 // grows rightwards from its place up to the next control beside it or the panel's edge; beside it
 // means sharing more than one row, since the designed places of a heading and of the fields under

@@ -5,7 +5,8 @@
 //       translations of the contexts named (separated by commas), and the page's script
 //       SCRIPT_IN as SCRIPT_OUT with @CATALOGUES@ replaced by the catalogues' tags by name, as
 //       JSON ({"de":"de","pt_BR":"pt-BR"}): the page takes each tag from there, so that the rule
-//       from name to tag is TTsCatalogue::Tag's alone;
+//       from name to tag is TTsCatalogue::Tag's alone; and @LANGUAGE_NAMES@ by each language's
+//       name in its own words, by tag ({"de":"Deutsch"}), as the desktop's About lists them;
 //   hyperboloid_catalogues desktop IN OUT TS...
 //       the menu entry IN with each of Name, GenericName, Comment and Keywords translated;
 //   hyperboloid_catalogues metainfo IN OUT TS...
@@ -86,13 +87,14 @@ void Write(const QString& path, const QString& text) {
 
 // FOLDER/TAG.js: a call the page's translate.js answers, so that the page may load it with a
 // script element, also from the disk.
-void WriteWebCatalogues(const QString& folder, const QStringList& contexts,
-                        const QString& scriptIn, const QString& scriptOut,
-                        const std::vector<TTsCatalogue>& catalogues) {
+void WriteWebCatalogues(const QString& folder, const QStringList& contexts, const QString& scriptIn,
+                        const QString& scriptOut, const std::vector<TTsCatalogue>& catalogues) {
     QDir().mkpath(folder);
-    QJsonObject tags;
+    QJsonObject tags, names;
     for (const TTsCatalogue& catalogue : catalogues) {
         tags.insert(catalogue.language, catalogue.Tag());
+        names.insert(catalogue.Tag(),
+                     Translated(catalogue, QStringLiteral("Language"), QStringLiteral("English")));
         QJsonObject texts;
         for (const QString& context : contexts) {
             QJsonObject translated;
@@ -110,11 +112,15 @@ void WriteWebCatalogues(const QString& folder, const QStringList& contexts,
                        QString::fromUtf8(QJsonDocument(texts).toJson(QJsonDocument::Compact))));
     }
     QString script = ReadLines(scriptIn).join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (!script.contains(QLatin1String("@CATALOGUES@"))) {
-        throw std::runtime_error(scriptIn.toStdString() + ": no @CATALOGUES@ to replace");
+    for (const char* marker : {"@CATALOGUES@", "@LANGUAGE_NAMES@"}) {
+        if (!script.contains(QLatin1String(marker))) {
+            throw std::runtime_error(scriptIn.toStdString() + ": no " + marker + " to replace");
+        }
     }
     script.replace(QLatin1String("@CATALOGUES@"),
                    QString::fromUtf8(QJsonDocument(tags).toJson(QJsonDocument::Compact)));
+    script.replace(QLatin1String("@LANGUAGE_NAMES@"),
+                   QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact)));
     Write(scriptOut, script);
 }
 

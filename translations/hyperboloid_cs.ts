@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Rotační hyperboloid %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Svobodný software pod licencí MIT: smíte jej používat, kopírovat, upravovat a sdílet, i se svými žáky.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Zdrojový kód: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Jazyky: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,13 @@ manuálová stránka %1(1).</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nečekaný argument „%1“</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>V okně obrázku tažením obrázku otáčíte pohledem a kolečkem myši nebo sevřením
+prstů přibližujete a oddalujete; pravé tlačítko otevře nabídku obrázku.
+Klávesy:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +475,120 @@ manuálová stránka %1(1).</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Klávesy v obrázku</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Rotační hyperboloid: stručný návod</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Co vidíte</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Úsečka AB se otáčí kolem souřadnicové osy. Program kreslí každou její polohu přes předchozí a soustava úseček vykresluje plochu, kterou úsečka opisuje: jednodílný hyperboloid, jsou-li AB a osa mimoběžné, ve zvláštních případech kužel nebo válec.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Použít a Start</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Tlačítko Použít přečte pole, vymaže obrázek a nakreslí osy modře a úsečku AB červeně. Start otočí úsečku kolem zvolené osy v 80 krocích po 4,5 stupně. Stisknete-li Start během otáčení, začne uvnitř prvního otáčení druhé. Konec ukončí program.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A a B jsou krajní body úsečky (x, y, z). Vodorovný úhel otáčí pohled od osy x k ose y, výškový úhel jej zvedá nad rovinu xy, oba ve stupních. V části Měřítko udává x levý a pravý okraj obrázku a y jeho dolní okraj; horní mez y se vypočte, jakmile opustíte některé z těchto polí, aby obrázek nebyl zkreslený. Čísla pište s desetinnou tečkou: 1.5, ne 1,5. Úsečka, jejíž krajní bod leží mimo obrázek, se nenakreslí; hodnota, se kterou nelze pracovat, například dvě stejné meze x, otevře okno s chybovým hlášením.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Osa a rychlost</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Tři kulaté přepínače volí osu, kolem které Start otáčí. Posuvník rychlosti určuje tempo: nahoře 20 milisekund na krok, dole 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Rozhlížení</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Pohledem otáčíte tažením obrázku nebo šipkami. Kolečko myši, sevření či roztažení dvou prstů, + a - přibližují a oddalují. Pole úhlů a výřezu se tomu přizpůsobí a každá dosud nakreslená čára v obrázku zůstane. Obnovit pohled (Home) se vrátí k pohledu posledního „Použít“.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopírování, ukládání a sdílení</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>V desktopové verzi otevře pravé tlačítko myši na obrázku jeho nabídku: kopírovat nebo uložit obrázek, kopírovat odkaz, okno Plocha, celá obrazovka. Ve webové verzi obrázek kopíruje a ukládá vlastní nabídka prohlížeče a Kopírovat odkaz je pod panelem. Odkaz obsahuje pole panelu: otevřený v prohlížeči nebo předaný desktopovému programu volbou --view je vyplní a stiskne Použít.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Otáčí pohledem; se Shiftem po menších krocích.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Přibližuje a oddaluje kolem středu obrázku.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Přibližuje a oddaluje, i když obrázek nemá fokus.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Obnovit pohled: návrat k pohledu posledního „Použít“.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Celá obrazovka a zpět.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Ukončí režim celé obrazovky.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Zkopíruje obrázek do schránky.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Uloží obrázek do souboru.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Znovu zobrazí ovládací panel.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Otevře okno Plocha.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Otevře nabídku obrázku.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Otevře návod.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +666,10 @@ manuálová stránka %1(1).</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Zobrazí nebo skryje, co opíše celá otočka úsečky: název plochy, rovnici a hrdelní kružnici</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +716,10 @@ manuálová stránka %1(1).</translation>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>Souřadnicové osy modře a každá poloha úsečky červeně, v rovnoběžném promítání. Klávesa Menu nebo Shift+F10 otevře jeho nabídku: kopírovat, uložit, kopírovat odkaz, zobrazit ovládací panel, obnovit pohled, celá obrazovka.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Tažením otáčíte, kolečkem přibližujete, pravým tlačítkem další možnosti</translation>
     </message>
 </context>
 <context>

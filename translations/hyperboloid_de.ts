@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Rotationshyperboloid %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Freie Software unter der MIT-Lizenz: Sie dürfen sie benutzen, kopieren, ändern und weitergeben, auch an Ihre Schülerinnen und Schüler.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Quellcode: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Sprachen: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Ein Link, wie ihn „Link kopieren“ im Menü des Bildes schreibt, füllt die
 Felder des Bedienfelds und drückt Zeigen (und Start, wo er „start“ enthält),
 zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>Im Bildfenster dreht Ziehen am Bild die Ansicht, das Mausrad oder ein
+Zusammenziehen der Finger zoomt; ein Rechtsklick öffnet das Menü des Bildes.
+Tasten:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ zum Beispiel:</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Tasten im Bild</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Rotationshyperboloid: eine kurze Anleitung</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Was Sie sehen</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Eine gerade Strecke AB dreht sich um eine Koordinatenachse. Das Programm zeichnet jede ihrer Lagen über die vorige, und die Schar der Geraden zeichnet die Fläche nach, die sie überstreicht: ein einschaliges Hyperboloid, wo AB und die Achse windschief sind, in Sonderfällen einen Kegel oder einen Zylinder.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Setzen und Start</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Setzen liest die Felder, leert das Bild und zeichnet die Achsen in Blau und die Strecke AB in Rot. Start dreht die Strecke in 80 Schritten zu 4,5 Grad um die gewählte Achse. Start während eines Laufs beginnt einen zweiten Lauf im ersten. Ende beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Die Felder</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A und B sind die Endpunkte der Strecke (x, y, z). Der horizontale Winkel dreht die Ansicht von der x-Achse zur y-Achse, der vertikale hebt sie über die xy-Ebene, beide in Grad. Unter Maßstab gibt x den linken und rechten Rand des Bildes an und y seinen unteren Rand; die obere y-Grenze wird berechnet, wenn Sie eines dieser Felder verlassen, damit das Bild nicht verzerrt wird. Schreiben Sie Zahlen mit Punkt: 1.5, nicht 1,5. Eine Strecke mit einem Ende außerhalb des Bildes wird nicht gezeichnet; ein Wert, der nicht gehen kann, etwa zwei gleiche x-Grenzen, öffnet ein Fehlerfenster.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Achse und Tempo</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Die drei runden Knöpfe wählen die Achse, um die Start dreht. Der Tempo-Regler setzt den Takt: oben 20 Millisekunden je Schritt, unten 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Umschauen</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Ziehen Sie am Bild, um die Ansicht zu drehen, oder benutzen Sie die Pfeiltasten. Das Mausrad, zwei Finger, + und - zoomen. Die Winkel- und Fensterfelder folgen, und jede bisher gezeichnete Linie bleibt im Bild. Ansicht zurücksetzen (Pos1) kehrt zur Ansicht des letzten Setzens zurück.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopieren, Speichern und Teilen</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>Auf dem Desktop öffnet ein Rechtsklick auf das Bild sein Menü: das Bild kopieren oder speichern, einen Link kopieren, das Fenster Fläche, Vollbild. In der Web-Ausgabe kopiert und speichert das Menü des Browsers das Bild, und Link kopieren steht unter dem Bedienfeld. Ein Link enthält die Felder des Bedienfelds: im Browser geöffnet oder dem Desktop-Programm mit --view übergeben, füllt er sie aus und drückt Setzen.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Die Ansicht drehen; mit Umschalt in kleineren Schritten.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Um die Bildmitte hinein- und herauszoomen.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Hinein- und herauszoomen, auch wenn das Bild nicht den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Ansicht zurücksetzen: zurück zur Ansicht des letzten Setzens.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Vollbild, und zurück.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Vollbild verlassen.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Das Bild in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Das Bild als Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Das Bedienfeld wieder anzeigen.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Das Fenster Fläche öffnen.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Das Menü des Bildes öffnen.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Die Anleitung öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ zum Beispiel:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Zeigt oder verbirgt, was eine volle Drehung der Strecke überstreicht: Name, Gleichung und Kehlkreis</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ zum Beispiel:</translation>
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Gesehen unter einem Horizontalwinkel von %1° und einem Vertikalwinkel von %2°; x von %3 bis %4, y von %5 bis %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Ziehen dreht, das Mausrad zoomt, Rechtsklick für mehr</translation>
     </message>
 </context>
 <context>

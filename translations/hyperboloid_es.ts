@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Hiperboloide de revolución %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Software libre bajo la licencia MIT: puede usarlo, copiarlo, modificarlo y compartirlo, también con sus alumnos.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Código fuente: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Idiomas: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,12 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Un enlace, tal como lo escribe «Copiar enlace» en el menú de la imagen,
 rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
 «start»), por ejemplo:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>En la ventana de la imagen, arrastre la imagen para girar la vista y amplíe con
+la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +475,120 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Teclas en la imagen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Hiperboloide de revolución: una guía breve</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Lo que se ve</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Un segmento recto AB gira alrededor de un eje de coordenadas. El programa dibuja cada una de sus posiciones sobre la anterior, y la familia de rectas traza la superficie que barre: un hiperboloide de una hoja donde AB y el eje se cruzan sin cortarse, un cono o un cilindro en casos especiales.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Aplicar e Iniciar</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Aplicar lee los campos, borra la imagen y dibuja los ejes en azul y el segmento AB en rojo. Iniciar gira el segmento alrededor del eje elegido en 80 pasos de 4,5 grados. Iniciar durante un giro comienza un segundo giro dentro del primero. Salir termina el programa.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Los campos</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A y B son los extremos del segmento (x, y, z). El ángulo horizontal gira la vista desde el eje x hacia y, el vertical la eleva sobre el plano xy, ambos en grados. En Escala, x da los bordes izquierdo y derecho de la imagen e y su borde inferior; el límite superior de y se calcula al salir de uno de estos campos, para que la imagen no se deforme. Escriba los números con punto: 1.5, no 1,5. Un segmento con un extremo fuera de la imagen no se dibuja; un valor imposible, como dos límites x iguales, abre un cuadro de error.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Eje y velocidad</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Los tres botones redondos eligen el eje sobre el que gira Iniciar. La barra de velocidad fija el ritmo: arriba 20 milisegundos por paso, abajo 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Mirar alrededor</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Arrastre la imagen para girar la vista, o use las flechas. La rueda, un pellizco con dos dedos, + y - amplían y reducen. Los campos de los ángulos y de la ventana acompañan, y cada recta dibujada hasta ahora sigue en la imagen. Restablecer vista (Inicio) vuelve a la vista del último Aplicar.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Copiar, guardar y compartir</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>En el escritorio, un clic derecho sobre la imagen abre su menú: copiar o guardar la imagen, copiar un enlace, la ventana Superficie, pantalla completa. En la edición web, el menú del navegador sobre la imagen la copia y la guarda, y Copiar enlace está bajo el panel. Un enlace contiene los campos del panel: abierto en un navegador, o dado al programa de escritorio con --view, los rellena y pulsa Aplicar.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Girar la vista; con Mayús, en pasos más pequeños.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Ampliar y reducir alrededor del centro de la imagen.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Ampliar y reducir, también cuando la imagen no tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Restablecer vista: volver a la vista del último Aplicar.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Pantalla completa, y volver.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Salir de la pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Copiar la imagen al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Guardar la imagen en un archivo.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Mostrar de nuevo el panel de control.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Abrir la ventana Superficie.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Abrir el menú de la imagen.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Abrir la guía.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +666,10 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Muestra u oculta lo que barre una vuelta completa del segmento: su nombre, su ecuación y su garganta</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +716,10 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Visto desde un ángulo horizontal de %1° y un ángulo vertical de %2°; x de %3 a %4, y de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Arrastre para girar, rueda para ampliar, clic derecho para más</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Hyperboloïde de révolution %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Logiciel libre sous licence MIT : vous pouvez l&apos;utiliser, le copier, le modifier et le partager, y compris avec vos élèves.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Code source : %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Langues : %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Un lien, tel que l&apos;écrit «&#xa0;Copier le lien&#xa0;» dans le menu de l&apos;image, remplit
 les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
 «&#xa0;start&#xa0;»), par exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>Dans la fenêtre de l&apos;image, faites glisser l&apos;image pour tourner la vue, et
+zoomez avec la molette ou en pinçant ; un clic droit ouvre le menu de l&apos;image.
+Touches :</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Touches dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Hyperboloïde de révolution : un court guide</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Ce que vous voyez</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Un segment de droite AB tourne autour d&apos;un axe de coordonnées. Le programme dessine chacune de ses positions par-dessus la précédente, et la famille de droites trace la surface qu&apos;il balaie : un hyperboloïde à une nappe là où AB et l&apos;axe ne sont pas coplanaires, un cône ou un cylindre dans des cas particuliers.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Valider et Lancer</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Valider lit les champs, efface l&apos;image et dessine les axes en bleu et le segment AB en rouge. Lancer fait tourner le segment autour de l&apos;axe choisi en 80 pas de 4,5 degrés. Lancer pendant une animation en commence une seconde à l&apos;intérieur de la première. Quitter termine le programme.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Les champs</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A et B sont les extrémités du segment (x, y, z). L&apos;angle horizontal tourne la vue de l&apos;axe x vers y, l&apos;angle vertical l&apos;élève au-dessus du plan xy, tous deux en degrés. Sous Échelle, x donne les bords gauche et droit de l&apos;image et y son bord inférieur ; la borne supérieure de y est calculée quand vous quittez l&apos;un de ces champs, pour que l&apos;image ne soit pas déformée. Écrivez les nombres avec un point : 1.5, et non 1,5. Un segment dont une extrémité sort de l&apos;image n&apos;est pas dessiné ; une valeur impossible, comme deux bornes x égales, ouvre une boîte d&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Axe et vitesse</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Les trois boutons ronds choisissent l&apos;axe autour duquel Lancer fait tourner. La barre de vitesse règle le rythme : en haut 20 millisecondes par pas, en bas 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Regarder autour</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Faites glisser l&apos;image pour tourner la vue, ou utilisez les flèches. La molette, un pincement à deux doigts, + et - zooment. Les champs des angles et de la fenêtre suivent, et chaque droite déjà dessinée reste dans l&apos;image. Réinitialiser la vue (Origine) revient à la vue du dernier Valider.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Copier, enregistrer et partager</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>Sur le bureau, un clic droit sur l&apos;image ouvre son menu : copier ou enregistrer l&apos;image, copier un lien, la fenêtre Surface, plein écran. Dans l&apos;édition web, le menu du navigateur sur l&apos;image la copie et l&apos;enregistre, et Copier le lien se trouve sous le panneau. Un lien contient les champs du panneau : ouvert dans un navigateur, ou donné au programme de bureau avec --view, il les remplit et appuie sur Valider.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Tourner la vue ; avec Maj, par un pas plus petit.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Zoomer et dézoomer autour du milieu de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Zoomer et dézoomer, même quand l&apos;image n&apos;a pas le focus.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Réinitialiser la vue : revenir à la vue du dernier Valider.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Plein écran, et retour.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Quitter le plein écran.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Copier l&apos;image dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Enregistrer l&apos;image dans un fichier.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Afficher de nouveau le panneau de commande.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Ouvrir la fenêtre Surface.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Ouvrir le menu de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Ouvrir le guide.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Affiche ou masque ce que balaie un tour complet du segment&#xa0;: son nom, son équation et sa gorge</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Vu sous un angle horizontal de %1° et un angle vertical de %2°&#x202f;; x de %3 à %4, y de %5 à %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Glisser pour tourner, molette pour zoomer, clic droit pour plus</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Rotacijski hiperboloid %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Slobodni softver pod licencijom MIT: smijete ga upotrebljavati, kopirati, mijenjati i dijeliti, i sa svojim učenicima.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Izvorni kod: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Jezici: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,13 @@ stranica priručnika %1(1).</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>neočekivani argument „%1“</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>U prozoru slike povlačenjem slike okrećete pogled, a kotačićem miša ili
+štipanjem prstima povećavate i smanjujete; desni klik otvara izbornik slike.
+Tipke:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +475,120 @@ stranica priručnika %1(1).</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Tipke na slici</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoć</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Rotacijski hiperboloid: kratke upute</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Što vidite</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Dužina AB okreće se oko koordinatne osi. Program crta svaki njezin položaj preko prethodnoga, a skup dužina iscrtava plohu koju dužina opisuje: jednoplošni hiperboloid kad su AB i os mimoilazni, u posebnim slučajevima stožac ili valjak.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Nacrtaj i Pokreni</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Nacrtaj čita polja, briše sliku i crta osi plavom bojom, a dužinu AB crvenom. Pokreni okreće dužinu oko odabrane osi u 80 koraka po 4,5 stupnja. Pritisnete li Pokreni tijekom okretanja, unutar prvoga započinje drugo okretanje. Izlaz završava program.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Polja</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A i B krajnje su točke dužine (x, y, z). Vodoravni kut okreće pogled od osi x prema osi y, okomiti kut podiže ga iznad ravnine xy, oba u stupnjevima. U dijelu Mjerilo x daje lijevi i desni rub slike, a y njezin donji rub; gornja granica za y izračunava se kad napustite jedno od tih polja, tako da slika ne bude izobličena. Brojeve pišite s točkom: 1.5, a ne 1,5. Dužina kojoj je krajnja točka izvan slike ne crta se; vrijednost s kojom se ne može raditi, primjerice dvije jednake granice za x, otvara prozor s porukom o pogrešci.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Os i brzina</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Tri okrugla gumba biraju os oko koje Pokreni okreće dužinu. Klizač brzine određuje tempo: gore 20 milisekundi po koraku, dolje 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Razgledavanje</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Povlačenjem slike ili tipkama sa strelicama okrećete pogled. Kotačić miša, štipanje dvama prstima, + i - povećavaju i smanjuju. Polja kutova i isječka prate promjenu, a svaka dosad nacrtana crta ostaje na slici. Vrati pogled (Home) vraća pogled posljednjeg „Nacrtaj“.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopiranje, spremanje i dijeljenje</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>U inačici za računalo desni klik na sliku otvara njezin izbornik: kopiranje ili spremanje slike, kopiranje poveznice, prozor Ploha, cijeli zaslon. U web-inačici sliku kopira i sprema izbornik samog preglednika, a Kopiraj poveznicu nalazi se ispod ploče. Poveznica sadrži polja ploče: otvorena u pregledniku ili predana inačici za računalo opcijom --view, popunjava ih i pritišće Nacrtaj.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Okreće pogled; sa Shiftom u manjim koracima.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Povećava i smanjuje oko središta slike.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Povećava i smanjuje i kad slika nije u fokusu.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Vrati pogled: natrag na pogled posljednjeg „Nacrtaj“.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Cijeli zaslon, i natrag.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Izlazi iz cijelog zaslona.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Kopira sliku u međuspremnik.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Sprema sliku u datoteku.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Ponovno prikazuje upravljačku ploču.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Otvara prozor Ploha.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Otvara izbornik slike.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Otvara upute.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +666,10 @@ stranica priručnika %1(1).</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Prikazuje ili skriva što opisuje puni okret dužine: naziv plohe, jednadžbu i grlenu kružnicu</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +716,10 @@ stranica priručnika %1(1).</translation>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>Koordinatne osi plavom bojom i svaki položaj dužine crvenom, u paralelnoj projekciji. Tipka Izbornik ili Shift+F10 otvara njezin izbornik: kopiranje, spremanje, kopiranje poveznice, prikaz upravljačke ploče, vraćanje pogleda, cijeli zaslon.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Povlačenjem okrećete, kotačićem povećavate, desnim klikom više</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Forgási hiperboloid %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Szabad szoftver az MIT-licenc alatt: szabadon használhatja, másolhatja, módosíthatja és megoszthatja, a diákjaival is.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Forráskód: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Nyelvek: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ alakban is; a %1(1) kézikönyvoldal felsorolja őket.</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>váratlan argumentum: „%1”</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>A képablakban a kép húzásával forgathatja a nézetet, a görgővel vagy két ujj
+összecsippentésével nagyíthat és kicsinyíthet; a jobb kattintás megnyitja a kép
+menüjét. Billentyűk:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ alakban is; a %1(1) kézikönyvoldal felsorolja őket.</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Billentyűk a képen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Forgási hiperboloid: rövid útmutató</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Amit lát</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Az AB egyenes szakasz egy koordinátatengely körül forog. A program minden helyzetét az előzőre rajzolja, és a szakaszok serege kirajzolja a súrolt felületet: egyköpenyű hiperboloidot, ha AB és a tengely kitérő, különleges esetekben kúpot vagy hengert.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Rajzol és Start</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>A Rajzol beolvassa a mezőket, törli a képet, és kékkel megrajzolja a tengelyeket, pirossal az AB szakaszt. A Start a választott tengely körül 80 lépésben, lépésenként 4,5 fokkal forgatja el a szakaszt. Ha forgatás közben ismét megnyomja a Start gombot, az első forgatáson belül egy második indul. A Kilépés befejezi a programot.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>A mezők</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A és B a szakasz végpontjai (x, y, z). A vízszintes szög az x tengelytől az y tengely felé forgatja a nézetet, a függőleges szög az xy sík fölé emeli, mindkettő fokban. A Lépték alatt x a kép bal és jobb szélét adja meg, y pedig az alsó szélét; az y felső határát a program kiszámítja, amikor elhagyja valamelyik mezőt, hogy a kép ne torzuljon. A számokat tizedesponttal írja: 1.5, nem 1,5. Az a szakasz, amelynek egyik végpontja a képen kívül esik, nem rajzolódik ki; a lehetetlen érték, például két egyenlő x-határ, hibaablakot nyit meg.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Tengely és sebesség</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>A három kerek választógomb adja meg a tengelyt, amely körül a Start forgat. A sebességcsúszka az ütemet állítja: felül lépésenként 20 ezredmásodperc, alul 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Körülnézés</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>A nézetet a kép húzásával vagy a nyílbillentyűkkel forgathatja. A görgő, két ujj csippentése, a + és a - nagyít és kicsinyít. A szögek és a képkivágás mezői követik a változást, és minden eddig megrajzolt vonal a képen marad. A Nézet visszaállítása (Home) az utolsó Rajzol nézetéhez tér vissza.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Másolás, mentés és megosztás</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>Az asztali változatban a képre jobb gombbal kattintva megnyílik a kép menüje: a kép másolása vagy mentése, hivatkozás másolása, a Felület ablak, teljes képernyő. A webes változatban a böngésző saját menüje másolja és menti a képet, a Hivatkozás másolása pedig a panel alatt található. Egy hivatkozás a panel mezőit tartalmazza: böngészőben megnyitva vagy az asztali programnak a --view kapcsolóval átadva kitölti őket, és megnyomja a Rajzol gombot.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>A nézet forgatása; Shifttel kisebb lépésekben.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Nagyítás és kicsinyítés a kép közepe körül.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Nagyítás és kicsinyítés akkor is, ha nem a képen van a fókusz.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Nézet visszaállítása: vissza az utolsó Rajzol nézetéhez.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Teljes képernyő, és vissza.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Kilépés a teljes képernyőből.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>A kép másolása a vágólapra.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>A kép mentése fájlba.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>A vezérlőpanel ismételt megjelenítése.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>A Felület ablak megnyitása.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>A kép menüjének megnyitása.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Az útmutató megnyitása.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ alakban is; a %1(1) kézikönyvoldal felsorolja őket.</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Megmutatja vagy elrejti, mit súrol a szakasz egy teljes körülfordulása: a nevét, az egyenletét és a torokkörét</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ alakban is; a %1(1) kézikönyvoldal felsorolja őket.</translation>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>A koordinátatengelyek kékkel, a szakasz minden helyzete pirossal, párhuzamos vetítésben. A Menü billentyű vagy a Shift+F10 megnyitja a menüjét: másolás, mentés, hivatkozás másolása, a vezérlőpanel megjelenítése, a nézet visszaállítása, teljes képernyő.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Húzás: forgatás, görgő: nagyítás, jobb kattintás: további lehetőségek</translation>
     </message>
 </context>
 <context>

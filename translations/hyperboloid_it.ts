@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Iperboloide di rotazione %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Software libero con licenza MIT: potete usarlo, copiarlo, modificarlo e condividerlo, anche con i vostri studenti.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Codice sorgente: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Lingue: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,13 @@ la pagina di manuale %1(1) le elenca.</translation>
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>Un link, come lo scrive «Copia link» nel menu dell&apos;immagine, compila i campi
 del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>Nella finestra dell&apos;immagine, trascinate l&apos;immagine per ruotare la vista e
+ingrandite con la rotellina o avvicinando le dita; un clic destro apre il menu
+dell&apos;immagine. Tasti:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +475,120 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Tasti nell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Iperboloide di rotazione: una breve guida</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Che cosa si vede</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Un segmento AB ruota attorno a un asse coordinato. Il programma disegna ogni sua posizione sopra la precedente, e la famiglia di rette traccia la superficie che esso descrive: un iperboloide a una falda dove AB e l&apos;asse sono sghembi, un cono o un cilindro in casi particolari.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Applica e Avvia</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Applica legge i campi, pulisce l&apos;immagine e disegna gli assi in blu e il segmento AB in rosso. Avvia ruota il segmento attorno all&apos;asse scelto in 80 passi di 4,5 gradi. Avvia durante una rotazione ne inizia una seconda dentro la prima. Esci termina il programma.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>I campi</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A e B sono gli estremi del segmento (x, y, z). L&apos;angolo orizzontale ruota la vista dall&apos;asse x verso y, quello verticale la alza sopra il piano xy, entrambi in gradi. Sotto Scala, x dà i bordi sinistro e destro dell&apos;immagine e y il suo bordo inferiore; il limite superiore di y è calcolato quando lasciate uno di questi campi, perché l&apos;immagine non sia deformata. Scrivete i numeri con il punto: 1.5, non 1,5. Un segmento con un estremo fuori dall&apos;immagine non viene disegnato; un valore impossibile, come due limiti x uguali, apre una finestra di errore.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Asse e velocità</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>I tre pulsanti rotondi scelgono l&apos;asse attorno a cui ruota Avvia. La barra della velocità regola il ritmo: in alto 20 millisecondi per passo, in basso 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Guardarsi intorno</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Trascinate l&apos;immagine per ruotare la vista, o usate i tasti freccia. La rotellina, due dita che si avvicinano, + e - ingrandiscono e rimpiccioliscono. I campi degli angoli e della finestra seguono, e ogni retta già disegnata resta nell&apos;immagine. Ripristina vista (Home) torna alla vista dell&apos;ultimo Applica.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Copiare, salvare e condividere</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>Sul desktop, un clic destro sull&apos;immagine apre il suo menu: copiare o salvare l&apos;immagine, copiare un link, la finestra Superficie, schermo intero. Nell&apos;edizione web, il menu del browser sull&apos;immagine la copia e la salva, e Copia link si trova sotto il pannello. Un link contiene i campi del pannello: aperto in un browser, o dato al programma desktop con --view, li compila e preme Applica.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Ruotare la vista; con Maiusc, di un passo più piccolo.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Ingrandire e rimpicciolire attorno al centro dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Ingrandire e rimpicciolire, anche quando l&apos;immagine non ha il focus.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Ripristina vista: tornare alla vista dell&apos;ultimo Applica.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Schermo intero, e ritorno.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Uscire dallo schermo intero.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Copiare l&apos;immagine negli appunti.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Salvare l&apos;immagine in un file.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Mostrare di nuovo il pannello di controllo.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Aprire la finestra Superficie.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Aprire il menu dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Aprire la guida.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +666,10 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra o nasconde ciò che descrive un giro completo del segmento: nome, equazione e gola</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +716,10 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Vista da un angolo orizzontale di %1° e un angolo verticale di %2°; x da %3 a %4, y da %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Trascinare per ruotare, rotellina per ingrandire, clic destro per altro</translation>
     </message>
 </context>
 <context>

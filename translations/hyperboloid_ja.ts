@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>回転双曲面 %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>MIT ライセンスのフリーソフトウェアです。自由に使用・複製・改変・共有でき、生徒と共有することもできます。</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>ソースコード: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>言語: %1。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,12 @@ Qt に渡されます。ハイフン 2 つや --platform=NAME の形でもかま
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>予期しない引数「%1」</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>画像ウィンドウでは、画像をドラッグすると視点が回り、ホイールかピンチで
+拡大・縮小します。右クリックで画像のメニューが開きます。キー:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,120 @@ Qt に渡されます。ハイフン 2 つや --platform=NAME の形でもかま
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>画像でのキー操作</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>回転双曲面: かんたんな手引き</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>画面に見えるもの</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>線分 AB が座標軸のまわりを回転します。プログラムは線分の各位置を前の位置に重ねて描き、その線分の集まりが、線分の掃く曲面を描き出します。AB と軸がねじれの位置にあれば一葉双曲面に、特別な場合には円錐面や円柱面になります。</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>「描画」と「開始」</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>「描画」は欄を読み取り、画像を消去して、座標軸を青で、線分 AB を赤で描きます。「開始」は、選んだ軸のまわりに線分を 4.5 度ずつ 80 ステップで回転させます。回転中に「開始」を押すと、最初の回転の中で 2 回目の回転が始まります。「終了」でプログラムを終わります。</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>各欄</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A と B は線分の端点（x, y, z）です。方位角は視点を x 軸から y 軸の向きに回し、仰角は視点を xy 平面の上に上げます。どちらも単位は度です。「範囲」では、x で画像の左端と右端を、y で下端を指定します。y の上限は、画像がゆがまないように、これらの欄のどれかから移ったときに計算されます。数は小数点にピリオドを使って書きます: 1,5 ではなく 1.5。端点が画像の外にある線分は描かれません。x の 2 つの境界が等しいなど、成り立たない値を入れると、エラーのダイアログが開きます。</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>回転軸と速さ</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>3 つの丸いボタンで、「開始」で回転させる軸を選びます。速さのスライダーで回転の速さを調節します: いちばん上で 1 ステップ 20 ミリ秒、いちばん下で 200 ミリ秒です。</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>視点を変える</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>画像をドラッグするか矢印キーを使うと、視点が回ります。ホイール、2 本指のピンチ、+、- で拡大・縮小します。角度と範囲の欄もそれに合わせて変わり、それまでに描いた線はすべて画像に残ります。「視点を戻す」（Home）で、最後の「描画」のときの視点に戻ります。</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>コピー、保存、共有</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>デスクトップ版では、画像を右クリックするとメニューが開きます: 画像のコピーと保存、リンクのコピー、「曲面」ウィンドウ、全画面。Web 版では、ブラウザー自身のメニューで画像をコピー・保存でき、「リンクをコピー」はパネルの下にあります。リンクにはパネルの欄の値が入っています。ブラウザーで開くか、--view でデスクトップ版のプログラムに渡すと、欄を埋めて「描画」を押します。</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>視点を回します。Shift を押しながらだと小さく回します。</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>画像の中心を基準に拡大・縮小します。</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>画像にフォーカスがなくても拡大・縮小します。</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>視点を戻す: 最後の「描画」のときの視点に戻します。</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>全画面にします。もう一度押すと元に戻ります。</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>全画面表示を終わります。</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>画像をクリップボードにコピーします。</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>画像をファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>コントロールパネルを再び表示します。</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>「曲面」ウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>画像のメニューを開きます。</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>手引きを開きます。</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +665,10 @@ Qt に渡されます。ハイフン 2 つや --platform=NAME の形でもかま
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>線分の 1 回転が掃く曲面の名前、方程式、くびれの円を表示または非表示にします</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +715,10 @@ Qt に渡されます。ハイフン 2 つや --platform=NAME の形でもかま
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>座標軸は青、線分の各位置は赤で、平行投影で描かれています。メニューキーか Shift+F10 でメニューが開きます: コピー、保存、リンクのコピー、コントロールパネルの表示、視点を戻す、全画面。</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>ドラッグで回転、ホイールで拡大・縮小、右クリックでその他の操作</translation>
     </message>
 </context>
 <context>

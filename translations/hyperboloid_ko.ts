@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>이 프로그램에 대하여</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>회전쌍곡면 %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>MIT 라이선스의 자유 소프트웨어입니다. 자유롭게 사용, 복사, 수정, 공유할 수 있으며, 학생들과 함께 나눌 수도 있습니다.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>소스 코드: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>언어: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,12 @@ Qt에 전달되며, 대시 두 개나 --platform=NAME 형태로도 쓸 수 있�
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>그림 창에서 그림을 끌면 시점이 돌아가고, 휠이나 두 손가락 핀치로 확대하거나
+축소합니다. 오른쪽 클릭으로 그림 메뉴를 엽니다. 키:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,120 @@ Qt에 전달되며, 대시 두 개나 --platform=NAME 형태로도 쓸 수 있�
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>그림에서 쓰는 키</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>회전쌍곡면: 간단한 안내</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>보이는 것</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>선분 AB가 좌표축을 중심으로 회전합니다. 프로그램은 선분의 각 위치를 앞의 위치 위에 겹쳐 그리며, 이 선분들이 모여 선분이 휩쓸고 지나가는 곡면을 그려 냅니다. AB와 축이 꼬인 위치에 있으면 일엽쌍곡면이 되고, 특별한 경우에는 원뿔면이나 원기둥면이 됩니다.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>&apos;그리기&apos;와 &apos;시작&apos;</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>&apos;그리기&apos;는 칸을 읽고, 그림을 지운 다음 좌표축을 파란색으로, 선분 AB를 빨간색으로 그립니다. &apos;시작&apos;은 선택한 축을 중심으로 선분을 4.5도씩 80단계에 걸쳐 돌립니다. 회전하는 동안 &apos;시작&apos;을 누르면 첫 번째 회전 안에서 두 번째 회전이 시작됩니다. &apos;종료&apos;는 프로그램을 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>입력 칸</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A와 B는 선분의 끝점(x, y, z)입니다. 방위각은 시점을 x축에서 y축 쪽으로 돌리고, 올려본각은 시점을 xy평면 위로 올립니다. 둘 다 단위는 도입니다. &apos;범위&apos;에서 x는 그림의 왼쪽과 오른쪽 가장자리를, y는 아래쪽 가장자리를 정합니다. y의 상한은 그림이 찌그러지지 않도록, 이 칸 중 하나에서 나올 때 계산됩니다. 수는 마침표를 써서 적으십시오: 1,5가 아니라 1.5. 끝점이 그림 밖에 있는 선분은 그려지지 않습니다. x의 두 경계가 같은 경우처럼 쓸 수 없는 값을 넣으면 오류 창이 열립니다.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>회전축과 속도</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>세 개의 동그란 단추로 &apos;시작&apos;이 선분을 돌릴 축을 고릅니다. 속도 막대로 빠르기를 정합니다: 맨 위는 한 단계에 20밀리초, 맨 아래는 200밀리초입니다.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>둘러보기</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>그림을 끌거나 화살표 키를 써서 시점을 돌립니다. 휠, 두 손가락 핀치, +와 -로 확대하거나 축소합니다. 각과 범위의 칸도 따라 바뀌며, 지금까지 그린 선은 모두 그림에 남습니다. &apos;시점 되돌리기&apos;(Home)는 마지막 &apos;그리기&apos; 때의 시점으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>복사, 저장, 공유</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>데스크톱 프로그램에서는 그림을 오른쪽 클릭하면 메뉴가 열립니다: 그림 복사 또는 저장, 링크 복사, &apos;곡면&apos; 창, 전체 화면. 웹판에서는 브라우저 자체의 메뉴로 그림을 복사하고 저장하며, &apos;링크 복사&apos;는 패널 아래에 있습니다. 링크에는 패널의 칸 값이 들어 있습니다. 브라우저에서 열거나 --view로 데스크톱 프로그램에 넘기면 칸을 채우고 &apos;그리기&apos;를 누릅니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>시점을 돌립니다. Shift를 누르면 더 작게 돌립니다.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>그림 가운데를 중심으로 확대하거나 축소합니다.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>그림에 포커스가 없을 때도 확대하거나 축소합니다.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>시점 되돌리기: 마지막 &apos;그리기&apos; 때의 시점으로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>전체 화면으로 바꾸고, 다시 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>전체 화면에서 나갑니다.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>그림을 클립보드에 복사합니다.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>그림을 파일로 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>제어판을 다시 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>&apos;곡면&apos; 창을 엽니다.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>그림 메뉴를 엽니다.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>안내를 엽니다.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +665,10 @@ Qt에 전달되며, 대시 두 개나 --platform=NAME 형태로도 쓸 수 있�
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>선분이 한 바퀴 돌며 만드는 곡면의 이름, 방정식, 허리원을 보이거나 숨깁니다</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +715,10 @@ Qt에 전달되며, 대시 두 개나 --platform=NAME 형태로도 쓸 수 있�
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>좌표축은 파란색, 선분의 각 위치는 빨간색이며 평행 투영으로 그렸습니다. 메뉴 키나 Shift+F10으로 메뉴를 엽니다: 복사, 저장, 링크 복사, 제어판 보이기, 시점 되돌리기, 전체 화면.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>끌어서 돌리기, 휠로 확대·축소, 오른쪽 클릭으로 더 보기</translation>
     </message>
 </context>
 <context>

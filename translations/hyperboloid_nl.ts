@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Omwentelingshyperboloïde %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Vrije software onder de MIT-licentie: u mag hem gebruiken, kopiëren, wijzigen en delen, ook met uw leerlingen.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Broncode: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Talen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ page %1(1) lists them.</source>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>onverwacht argument ‘%1’</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>Sleep in het afbeeldingsvenster de afbeelding om het aanzicht te draaien, en
+zoom met het muiswiel of door te knijpen; rechtsklikken opent het menu van de
+afbeelding. Toetsen:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ page %1(1) lists them.</source>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Toetsen in de afbeelding</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Omwentelingshyperboloïde: een korte handleiding</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Wat u ziet</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Een lijnstuk AB draait om een coördinaatas. Het programma tekent elke stand over de vorige heen, en het stelsel lijnstukken tekent het oppervlak dat het lijnstuk beschrijft: een eenbladige hyperboloïde als AB en de as elkaar kruisen, in bijzondere gevallen een kegel of een cilinder.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Teken en Start</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Teken leest de velden, wist de afbeelding en tekent de assen in blauw en het lijnstuk AB in rood. Start draait het lijnstuk in 80 stappen van 4,5 graden om de gekozen as. Start tijdens een draaiing begint een tweede draaiing binnen de eerste. Stoppen beëindigt het programma.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>De velden</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A en B zijn de eindpunten van het lijnstuk (x, y, z). De horizontale hoek draait het aanzicht van de x-as naar de y-as, de hoogtehoek heft het boven het xy-vlak, beide in graden. Onder Schaal geeft x de linker- en rechterrand van de afbeelding en y de onderrand; de bovengrens van y wordt berekend zodra u een van deze velden verlaat, zodat de afbeelding niet vervormd raakt. Schrijf getallen met een punt: 1.5, niet 1,5. Een lijnstuk met een eindpunt buiten de afbeelding wordt niet getekend; een waarde die niet kan, zoals twee gelijke x-grenzen, opent een foutmelding.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>As en snelheid</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>De drie ronde keuzeknoppen kiezen de as waarom Start draait. De snelheidsschuif bepaalt het tempo: bovenaan 20 milliseconden per stap, onderaan 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Rondkijken</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Sleep de afbeelding om het aanzicht te draaien, of gebruik de pijltjestoetsen. Het muiswiel, knijpen met twee vingers, + en - zoomen. De velden voor de hoeken en het venster lopen mee, en elke lijn die tot nu toe getekend is, blijft in de afbeelding staan. Aanzicht herstellen (Home) gaat terug naar het aanzicht van de laatste keer Teken.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopiëren, opslaan en delen</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>In het bureaubladprogramma opent een rechtsklik op de afbeelding het menu: de afbeelding kopiëren of opslaan, een link kopiëren, het venster Oppervlak, volledig scherm. In de webversie kopieert en bewaart u de afbeelding met het eigen menu van de browser, en Link kopiëren staat onder het paneel. Een link bevat de velden van het paneel: geopend in een browser, of met --view aan het bureaubladprogramma gegeven, vult hij ze in en drukt op Teken.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Het aanzicht draaien; met Shift in kleinere stappen.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>In- en uitzoomen rond het midden van de afbeelding.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>In- en uitzoomen, ook als de afbeelding de focus niet heeft.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Aanzicht herstellen: terug naar het aanzicht van de laatste keer Teken.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Volledig scherm, en terug.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Volledig scherm verlaten.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>De afbeelding naar het klembord kopiëren.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>De afbeelding als bestand opslaan.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Het bedieningspaneel weer tonen.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Het venster Oppervlak openen.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Het menu van de afbeelding openen.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>De handleiding openen.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ page %1(1) lists them.</source>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Toont of verbergt wat een volle draaiing van het lijnstuk beschrijft: de naam, de vergelijking en de keelcirkel</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ page %1(1) lists them.</source>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>De coördinaatassen in blauw en elke stand van het lijnstuk in rood, in parallelprojectie. De Menutoets of Shift+F10 opent het menu: kopiëren, opslaan, link kopiëren, bedieningspaneel tonen, aanzicht herstellen, volledig scherm.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Slepen om te draaien, wiel om te zoomen, rechtsklikken voor meer</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Hiperboloida obrotowa %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Wolne oprogramowanie na licencji MIT: możesz je używać, kopiować, zmieniać i udostępniać, także swoim uczniom.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Kod źródłowy: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Języki: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,12 @@ wymienia je strona podręcznika %1(1).</translation>
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>Link w postaci, jaką zapisuje „Kopiuj link” w menu obrazu, wypełnia pola
 panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>W oknie obrazu przeciągnij obraz, aby obrócić widok, a powiększaj kółkiem myszy
+lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,120 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Klawisze w obrazie</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Hiperboloida obrotowa: krótki przewodnik</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Co widać</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Odcinek AB obraca się wokół osi układu współrzędnych. Program rysuje każde jego położenie na poprzednim, a rodzina prostych kreśli powierzchnię, którą zakreśla: hiperboloidę jednopowłokową, gdy AB i oś są skośne, a w szczególnych przypadkach stożek lub walec.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Ustaw i Start</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Ustaw odczytuje pola, czyści obraz i rysuje osie na niebiesko, a odcinek AB na czerwono. Start obraca odcinek wokół wybranej osi w 80 krokach po 4,5 stopnia. Start w trakcie obrotu zaczyna drugi obrót wewnątrz pierwszego. Koniec zamyka program.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Pola</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A i B to końce odcinka (x, y, z). Kąt poziomy obraca widok od osi x ku y, kąt pionowy unosi go nad płaszczyznę xy, oba w stopniach. Pod Skala x podaje lewą i prawą krawędź obrazu, a y jego dolną krawędź; górna granica y jest obliczana, gdy opuszczasz jedno z tych pól, aby obraz nie był zniekształcony. Pisz liczby z kropką: 1.5, nie 1,5. Odcinek, którego koniec leży poza obrazem, nie jest rysowany; wartość niemożliwa, jak dwie równe granice x, otwiera okno błędu.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Oś i prędkość</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Trzy okrągłe przyciski wybierają oś, wokół której obraca Start. Suwak prędkości ustala tempo: u góry 20 milisekund na krok, u dołu 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Rozglądanie się</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Przeciągnij obraz, aby obrócić widok, albo użyj strzałek. Kółko myszy, szczypanie dwoma palcami, + i - powiększają i pomniejszają. Pola kątów i okna nadążają, a każda narysowana dotąd prosta zostaje na obrazie. Resetuj widok (Home) wraca do widoku ostatniego Ustaw.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopiowanie, zapisywanie i udostępnianie</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>Na pulpicie prawy klik na obrazie otwiera jego menu: kopiowanie lub zapisanie obrazu, kopiowanie linku, okno Powierzchnia, pełny ekran. W wydaniu internetowym obraz kopiuje i zapisuje menu przeglądarki, a Kopiuj link jest pod panelem. Link zawiera pola panelu: otwarty w przeglądarce lub podany programowi na pulpit z --view, wypełnia je i naciska Ustaw.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Obrót widoku; z Shift o mniejszy krok.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Powiększanie i pomniejszanie wokół środka obrazu.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Powiększanie i pomniejszanie, także gdy obraz nie ma fokusu.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Resetuj widok: powrót do widoku ostatniego Ustaw.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Pełny ekran i powrót.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Wyjście z pełnego ekranu.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Kopiowanie obrazu do schowka.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Zapisanie obrazu w pliku.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Ponowne pokazanie panelu sterowania.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Otwarcie okna Powierzchnia.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Otwarcie menu obrazu.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Otwarcie przewodnika.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +665,10 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Pokazuje lub ukrywa, co zakreśla pełny obrót odcinka: nazwę, równanie i okrąg gardzielowy</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +715,10 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Widok pod kątem poziomym %1° i pionowym %2°; x od %3 do %4, y od %5 do %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Przeciągnij, aby obrócić, kółko powiększa, prawy klik po więcej</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Hiperboloide de revolução %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Software livre sob a licença MIT: você pode usá-lo, copiá-lo, alterá-lo e compartilhá-lo, também com seus alunos.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Código-fonte: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Idiomas: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Um link, tal como “Copiar link” no menu da imagem o escreve, preenche os
 campos do painel e pressiona Aplicar (e Iniciar quando contém “start”), por
 exemplo:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>Na janela da imagem, arraste a imagem para girar a vista e amplie com a roda do
+mouse ou com um gesto de pinça; um clique direito abre o menu da imagem.
+Teclas:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ exemplo:</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Teclas na imagem</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Hiperboloide de revolução: um guia curto</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>O que você vê</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Um segmento de reta AB gira em torno de um eixo de coordenadas. O programa desenha cada uma de suas posições sobre a anterior, e a família de retas traça a superfície que ele varre: um hiperboloide de uma folha onde AB e o eixo são reversos, um cone ou um cilindro em casos especiais.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Aplicar e Iniciar</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Aplicar lê os campos, limpa a imagem e desenha os eixos em azul e o segmento AB em vermelho. Iniciar gira o segmento em torno do eixo escolhido em 80 passos de 4,5 graus. Iniciar durante um giro começa um segundo giro dentro do primeiro. Sair encerra o programa.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Os campos</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A e B são as extremidades do segmento (x, y, z). O ângulo horizontal gira a vista do eixo x para y, o vertical a eleva acima do plano xy, ambos em graus. Em Escala, x dá as bordas esquerda e direita da imagem e y a sua borda inferior; o limite superior de y é calculado quando você sai de um desses campos, para que a imagem não fique distorcida. Escreva os números com ponto: 1.5, não 1,5. Um segmento com uma extremidade fora da imagem não é desenhado; um valor impossível, como dois limites x iguais, abre uma caixa de erro.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Eixo e velocidade</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Os três botões redondos escolhem o eixo em torno do qual Iniciar gira. A barra de velocidade define o ritmo: em cima 20 milissegundos por passo, embaixo 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Olhar em volta</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Arraste a imagem para girar a vista, ou use as setas. A roda do mouse, uma pinça com dois dedos, + e - ampliam e reduzem. Os campos dos ângulos e da janela acompanham, e cada reta desenhada até agora continua na imagem. Redefinir visualização (Home) volta à vista do último Aplicar.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Copiar, salvar e compartilhar</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>No desktop, um clique direito na imagem abre o seu menu: copiar ou salvar a imagem, copiar um link, a janela Superfície, tela cheia. Na edição web, o menu do navegador sobre a imagem a copia e salva, e Copiar link fica sob o painel. Um link guarda os campos do painel: aberto em um navegador, ou passado ao programa de desktop com --view, ele os preenche e pressiona Aplicar.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Girar a vista; com Shift, em passos menores.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Ampliar e reduzir em torno do centro da imagem.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Ampliar e reduzir, também quando a imagem não tem o foco.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Redefinir visualização: voltar à vista do último Aplicar.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Tela cheia, e de volta.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Sair da tela cheia.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Copiar a imagem para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Salvar a imagem em um arquivo.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Mostrar de novo o painel de controle.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Abrir a janela Superfície.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Abrir o menu da imagem.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Abrir o guia.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ exemplo:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra ou oculta o que uma volta completa do segmento descreve: nome, equação e garganta</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ exemplo:</translation>
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Visto de um ângulo horizontal de %1° e um ângulo vertical de %2°; x de %3 a %4, y de %5 a %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Arraste para girar, roda para ampliar, clique direito para mais</translation>
     </message>
 </context>
 <context>

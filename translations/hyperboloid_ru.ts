@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Гиперболоид вращения %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Свободная программа под лицензией MIT: её можно использовать, копировать, изменять и передавать, в том числе своим ученикам.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Исходный код: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Языки: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Ссылка в том виде, в каком её записывает «Копировать ссылку» в меню
 изображения, заполняет поля панели и нажимает «Задать» (и «Пуск», если в ней
 есть «start»), например:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>В окне изображения перетаскивайте изображение, чтобы повернуть вид, и
+масштабируйте колёсиком или щипком; щелчок правой кнопкой открывает меню
+изображения. Клавиши:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Клавиши на изображении</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Гиперболоид вращения: краткое руководство</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Что вы видите</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Отрезок AB вращается вокруг координатной оси. Программа рисует каждое его положение поверх предыдущего, и семейство прямых вычерчивает поверхность, которую он заметает: однополостный гиперболоид, если AB и ось скрещиваются, а в особых случаях конус или цилиндр.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Задать и Пуск</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Задать читает поля, очищает изображение и рисует оси синим, а отрезок AB красным. Пуск поворачивает отрезок вокруг выбранной оси за 80 шагов по 4,5 градуса. Пуск во время вращения начинает второе вращение внутри первого. Выход завершает программу.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A и B — концы отрезка (x, y, z). Горизонтальный угол поворачивает вид от оси x к y, вертикальный поднимает его над плоскостью xy, оба в градусах. В разделе Масштаб x задаёт левый и правый края изображения, а y — его нижний край; верхняя граница y вычисляется, когда вы покидаете одно из этих полей, чтобы изображение не искажалось. Пишите числа с точкой: 1.5, а не 1,5. Отрезок, конец которого лежит вне изображения, не рисуется; невозможное значение, например две равные границы x, открывает окно ошибки.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Ось и скорость</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Три круглые кнопки выбирают ось, вокруг которой вращает Пуск. Ползунок скорости задаёт темп: вверху 20 миллисекунд на шаг, внизу 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Осмотр</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Перетаскивайте изображение, чтобы повернуть вид, или пользуйтесь стрелками. Колёсико, щипок двумя пальцами, + и - масштабируют. Поля углов и окна следуют за видом, и каждая уже нарисованная прямая остаётся на изображении. Сбросить вид (Home) возвращает вид последнего Задать.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Копирование, сохранение и обмен</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>На рабочем столе щелчок правой кнопкой по изображению открывает его меню: копировать или сохранить изображение, копировать ссылку, окно Поверхность, во весь экран. В веб-версии изображение копирует и сохраняет меню браузера, а кнопка Копировать ссылку находится под панелью. Ссылка хранит поля панели: открытая в браузере или переданная программе для рабочего стола через --view, она заполняет их и нажимает Задать.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Повернуть вид; с Shift — на меньший шаг.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Увеличить и уменьшить относительно середины изображения.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Увеличить и уменьшить, даже когда изображение не в фокусе.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Сбросить вид: вернуться к виду последнего Задать.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Во весь экран и обратно.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Выйти из полноэкранного режима.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Копировать изображение в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Сохранить изображение в файл.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Снова показать панель управления.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Открыть окно Поверхность.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Открыть меню изображения.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Открыть руководство.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показывает или скрывает, что описывает полный оборот отрезка: название, уравнение и горловую окружность</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Вид под горизонтальным углом %1° и вертикальным углом %2°; x от %3 до %4, y от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Перетащите, чтобы повернуть, колёсико — масштаб, правый щелчок — ещё</translation>
     </message>
 </context>
 <context>

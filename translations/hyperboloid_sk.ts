@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>O programe</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Rotačný hyperboloid %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Slobodný softvér pod licenciou MIT: môžete ho používať, kopírovať, upravovať a zdieľať, aj so svojimi žiakmi.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Zdrojový kód: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Jazyky: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,13 @@ manuálová stránka %1(1).</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>neočakávaný argument „%1“</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>V okne obrázka ťahaním obrázka otáčate pohľad a kolieskom myši alebo stiahnutím
+prstov približujete a odďaľujete; pravé tlačidlo otvorí ponuku obrázka.
+Klávesy:</translation>
     </message>
 </context>
 <context>
@@ -445,6 +475,120 @@ manuálová stránka %1(1).</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Klávesy v obrázku</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Rotačný hyperboloid: stručný návod</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Čo vidíte</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Úsečka AB sa otáča okolo súradnicovej osi. Program kreslí každú jej polohu cez predchádzajúcu a sústava úsečiek vykresľuje plochu, ktorú úsečka opisuje: jednodielny hyperboloid, ak sú AB a os mimobežné, v osobitných prípadoch kužeľ alebo valec.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Použiť a Štart</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Tlačidlo Použiť prečíta polia, vymaže obrázok a nakreslí osi namodro a úsečku AB načerveno. Štart otočí úsečku okolo zvolenej osi v 80 krokoch po 4,5 stupňa. Ak stlačíte Štart počas otáčania, vnútri prvého otáčania sa začne druhé. Koniec ukončí program.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Polia</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A a B sú krajné body úsečky (x, y, z). Vodorovný uhol otáča pohľad od osi x k osi y, výškový uhol ho dvíha nad rovinu xy, oba v stupňoch. V časti Mierka udáva x ľavý a pravý okraj obrázka a y jeho dolný okraj; horná hranica y sa vypočíta, keď opustíte niektoré z týchto polí, aby obrázok nebol skreslený. Čísla píšte s desatinnou bodkou: 1.5, nie 1,5. Úsečka, ktorej krajný bod leží mimo obrázka, sa nenakreslí; hodnota, s ktorou sa nedá pracovať, napríklad dve rovnaké hranice x, otvorí okno s chybovým hlásením.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Os a rýchlosť</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Tri okrúhle prepínače volia os, okolo ktorej Štart otáča. Posuvník rýchlosti určuje tempo: hore 20 milisekúnd na krok, dole 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Rozhliadanie</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Pohľad otáčate ťahaním obrázka alebo šípkami. Koliesko myši, stiahnutie či roztiahnutie dvoch prstov, + a - približujú a odďaľujú. Polia uhlov a výrezu sa tomu prispôsobia a každá doteraz nakreslená čiara v obrázku zostane. Obnoviť pohľad (Home) sa vráti k pohľadu posledného „Použiť“.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopírovanie, ukladanie a zdieľanie</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>V desktopovej verzii otvorí pravé tlačidlo myši na obrázku jeho ponuku: kopírovať alebo uložiť obrázok, kopírovať odkaz, okno Plocha, celá obrazovka. Vo webovej verzii obrázok kopíruje a ukladá vlastná ponuka prehliadača a Kopírovať odkaz je pod panelom. Odkaz obsahuje polia panela: otvorený v prehliadači alebo odovzdaný desktopovému programu voľbou --view ich vyplní a stlačí Použiť.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Otáča pohľad; so Shiftom po menších krokoch.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Približuje a odďaľuje okolo stredu obrázka.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Približuje a odďaľuje, aj keď obrázok nemá fokus.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Obnoviť pohľad: návrat k pohľadu posledného „Použiť“.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Celá obrazovka a späť.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Ukončí režim celej obrazovky.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Skopíruje obrázok do schránky.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Uloží obrázok do súboru.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Znova zobrazí ovládací panel.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Otvorí okno Plocha.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Otvorí ponuku obrázka.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Otvorí návod.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +666,10 @@ manuálová stránka %1(1).</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Zobrazí alebo skryje, čo opíše celá otáčka úsečky: názov plochy, rovnicu a hrdlovú kružnicu</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +716,10 @@ manuálová stránka %1(1).</translation>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>Súradnicové osi namodro a každá poloha úsečky načerveno, v rovnobežnom premietaní. Kláves Menu alebo Shift+F10 otvorí jeho ponuku: kopírovať, uložiť, kopírovať odkaz, zobraziť ovládací panel, obnoviť pohľad, celá obrazovka.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Ťahaním otáčate, kolieskom približujete, pravým tlačidlom ďalšie možnosti</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>About</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Dönel Hiperboloit %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>MIT lisansı altında özgür yazılım: kullanabilir, kopyalayabilir, değiştirebilir ve öğrencilerinizle de paylaşabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Kaynak kodu: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Diller: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ bunları %1(1) kılavuz sayfası listeler.</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>beklenmeyen argüman “%1”</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>Resim penceresinde resmi sürükleyerek görünümü döndürün, fare tekerleğiyle ya
+da iki parmakla kıstırarak yakınlaştırıp uzaklaştırın; sağ tıklama resmin
+menüsünü açar. Tuşlar:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ bunları %1(1) kılavuz sayfası listeler.</translation>
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Resim üzerindeki tuşlar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Dönel Hiperboloit: kısa kılavuz</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Ne görüyorsunuz</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>AB doğru parçası bir koordinat ekseni etrafında döner. Program her konumunu bir öncekinin üzerine çizer ve bu doğru parçaları ailesi, taranan yüzeyi ortaya çıkarır: AB ile eksen aykırı olduğunda tek kanatlı hiperboloit, özel durumlarda bir koni veya bir silindir.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Çiz ve Başlat</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Çiz, alanları okur, resmi temizler, eksenleri mavi ve AB doğru parçasını kırmızı çizer. Başlat, doğru parçasını seçilen eksen etrafında 4,5 derecelik 80 adımda döndürür. Dönme sürerken Başlat düğmesine yeniden basılırsa birincinin içinde ikinci bir dönme başlar. Çıkış programı sonlandırır.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Alanlar</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A ve B, doğru parçasının uç noktalarıdır (x, y, z). Yatay açı görünümü x ekseninden y eksenine doğru döndürür, düşey açı onu xy düzleminin üzerine kaldırır; ikisi de derece cinsindendir. Ölçek altında x resmin sol ve sağ kenarlarını, y ise alt kenarını verir; resim bozulmasın diye y üst sınırı, bu alanlardan birinden çıktığınızda hesaplanır. Sayıları noktayla yazın: 1,5 değil, 1.5. Bir ucu resmin dışında kalan doğru parçası çizilmez; iki eşit x sınırı gibi geçersiz bir değer bir hata penceresi açar.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Eksen ve hız</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Üç yuvarlak düğme, Başlat ile döndürülecek ekseni seçer. Hız çubuğu tempoyu ayarlar: en üstte adım başına 20 milisaniye, en altta 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Görünümü değiştirmek</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Görünümü döndürmek için resmi sürükleyin veya ok tuşlarını kullanın. Fare tekerleği, iki parmakla kıstırma, + ve - yakınlaştırır ve uzaklaştırır. Açı ve pencere alanları buna uyar ve şimdiye kadar çizilen her çizgi resimde kalır. Görünümü sıfırla (Home), son Çiz işleminin görünümüne döner.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Kopyalama, kaydetme ve paylaşma</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>Masaüstü programında resme sağ tıklamak menüsünü açar: resmi kopyalama veya kaydetme, bağlantıyı kopyalama, Yüzey penceresi, tam ekran. Web sürümünde resmi tarayıcının kendi menüsü kopyalar ve kaydeder, Bağlantıyı kopyala ise panelin altında durur. Bir bağlantı panelin alanlarını içerir: bir tarayıcıda açıldığında ya da masaüstü programına --view ile verildiğinde alanları doldurur ve Çiz düğmesine basar.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Görünümü döndürür; Shift ile daha küçük adımlarla.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Resmin ortası etrafında yakınlaştırır ve uzaklaştırır.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Resim odakta değilken de yakınlaştırır ve uzaklaştırır.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Görünümü sıfırla: son Çiz işleminin görünümüne döner.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>Tam ekran ve geri.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Tam ekrandan çıkar.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Resmi panoya kopyalar.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Resmi dosya olarak kaydeder.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Kontrol panelini yeniden gösterir.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Yüzey penceresini açar.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Resmin menüsünü açar.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Kılavuzu açar.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ bunları %1(1) kılavuz sayfası listeler.</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Doğru parçasının tam bir dönüşte taradığı yüzeyi gösterir veya gizler: adını, denklemini ve boğaz çemberini</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ bunları %1(1) kılavuz sayfası listeler.</translation>
     <message>
         <source>The coordinate axes in blue and every position of the segment in red, in a parallel projection. The Menu key or Shift+F10 opens its menu: copy, save, copy a link, show the control panel, reset the view, full screen.</source>
         <translation>Koordinat eksenleri mavi, doğru parçasının her konumu kırmızı, paralel izdüşümde. Menü tuşu veya Shift+F10 menüsünü açar: kopyala, kaydet, bağlantıyı kopyala, kontrol panelini göster, görünümü sıfırla, tam ekran.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Döndürmek için sürükleyin, yakınlaştırmak için tekerleği çevirin, daha fazlası için sağ tıklayın</translation>
     </message>
 </context>
 <context>

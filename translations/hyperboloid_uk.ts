@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>Гіперболоїд обертання %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>Вільна програма за ліцензією MIT: її можна використовувати, копіювати, змінювати й поширювати, зокрема серед своїх учнів.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>Вихідний код: %1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>Мови: %1.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -83,6 +106,13 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <translation>Посилання у тому вигляді, у якому його записує «Копіювати посилання» в меню
 зображення, заповнює поля панелі й натискає «Задати» (і «Пуск», якщо в ньому
 є «start»), наприклад:</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>У вікні зображення перетягуйте зображення, щоб повернути вигляд, і масштабуйте
+коліщатком або щипком; клацання правою кнопкою відкриває меню зображення.
+Клавіші:</translation>
     </message>
 </context>
 <context>
@@ -446,6 +476,120 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>Клавіші на зображенні</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>Гіперболоїд обертання: короткий посібник</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Що ви бачите</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>Відрізок AB обертається навколо координатної осі. Програма малює кожне його положення поверх попереднього, і сім&apos;я прямих креслить поверхню, яку він замітає: однопорожнинний гіперболоїд, коли AB і вісь мимобіжні, а в особливих випадках конус або циліндр.</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Задати і Пуск</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>Задати читає поля, очищає зображення і малює осі синім, а відрізок AB червоним. Пуск повертає відрізок навколо вибраної осі за 80 кроків по 4,5 градуса. Пуск під час обертання починає друге обертання всередині першого. Вихід завершує програму.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A і B — кінці відрізка (x, y, z). Горизонтальний кут повертає вигляд від осі x до y, вертикальний піднімає його над площиною xy, обидва в градусах. У розділі Масштаб x задає лівий і правий краї зображення, а y — його нижній край; верхня межа y обчислюється, коли ви залишаєте одне з цих полів, щоб зображення не спотворювалося. Пишіть числа з крапкою: 1.5, а не 1,5. Відрізок, кінець якого лежить поза зображенням, не малюється; неможливе значення, наприклад дві однакові межі x, відкриває вікно помилки.</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>Вісь і швидкість</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>Три круглі кнопки вибирають вісь, навколо якої обертає Пуск. Повзунок швидкості задає темп: угорі 20 мілісекунд на крок, унизу 200.</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>Огляд</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>Перетягуйте зображення, щоб повернути вигляд, або користуйтеся стрілками. Коліщатко, щипок двома пальцями, + і - масштабують. Поля кутів і вікна стежать за виглядом, і кожна вже намальована пряма лишається на зображенні. Скинути вигляд (Home) повертає вигляд останнього Задати.</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>Копіювання, збереження й поширення</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>На стільниці клацання правою кнопкою по зображенню відкриває його меню: копіювати або зберегти зображення, копіювати посилання, вікно Поверхня, на весь екран. У веб-версії зображення копіює і зберігає меню браузера, а кнопка Копіювати посилання стоїть під панеллю. Посилання зберігає поля панелі: відкрите в браузері або передане програмі для стільниці через --view, воно заповнює їх і натискає Задати.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>Повернути вигляд; із Shift — на менший крок.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>Збільшити й зменшити відносно середини зображення.</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>Збільшити й зменшити, навіть коли зображення не у фокусі.</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>Скинути вигляд: повернутися до вигляду останнього Задати.</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>На весь екран і назад.</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>Вийти з повноекранного режиму.</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>Копіювати зображення в буфер обміну.</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>Зберегти зображення у файл.</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>Знову показати панель керування.</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>Відкрити вікно Поверхня.</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>Відкрити меню зображення.</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>Відкрити посібник.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -523,6 +667,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показує або ховає, що описує повний оберт відрізка: назву, рівняння і горлове коло</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -569,6 +717,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>Вигляд під горизонтальним кутом %1° і вертикальним кутом %2°; x від %3 до %4, y від %5 до %6.</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>Перетягніть, щоб повернути, коліщатко — масштаб, правий клац — ще</translation>
     </message>
 </context>
 <context>

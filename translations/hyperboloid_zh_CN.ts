@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>About</name>
+    <message>
+        <source>Rotational Hyperboloid %1</source>
+        <translation>旋转双曲面 %1</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
+        <translation>MIT 许可证下的自由软件：您可以使用、复制、修改和分享它，也可以分享给您的学生。</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>源代码：%1</translation>
+    </message>
+    <message>
+        <source>Languages: %1.</source>
+        <translation>语言：%1。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -82,6 +105,12 @@ page %1(1) lists them.</source>
 fields and presses Setting (and Start where it says &quot;start&quot;), for example:</source>
         <translation>由图片菜单中“复制链接”写出的链接会填写面板的各个字段并按下
 “绘制”（链接中含有“start”时还会按下“开始”），例如：</translation>
+    </message>
+    <message>
+        <source>In the picture window, drag the picture to turn the view, and zoom with
+the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
+        <translation>在图片窗口中，拖动图片可旋转视图，用滚轮或双指捏合可缩放；
+右键单击打开图片的菜单。按键：</translation>
     </message>
 </context>
 <context>
@@ -445,6 +474,120 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     </message>
 </context>
 <context>
+    <name>Guide</name>
+    <message>
+        <source>Keys in the picture</source>
+        <translation>图片中的按键</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Rotational Hyperboloid: a short guide</source>
+        <translation>旋转双曲面：简明指南</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>您看到的内容</translation>
+    </message>
+    <message>
+        <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
+        <translation>直线段 AB 绕一条坐标轴旋转。程序把它的每个位置画在上一个之上，这族直线描出它扫过的曲面：AB 与轴异面时是单叶双曲面，特殊情况下是圆锥面或圆柱面。</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>设置与开始</translation>
+    </message>
+    <message>
+        <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
+        <translation>“设置”读取各字段，清空图片，用蓝色画出坐标轴，用红色画出线段 AB。“开始”使线段绕所选轴分 80 步旋转，每步 4.5 度。旋转过程中再按“开始”会在第一次旋转之中开始第二次旋转。“退出”结束程序。</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>各字段</translation>
+    </message>
+    <message>
+        <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
+        <translation>A 和 B 是线段的端点 (x, y, z)。水平角使视图从 x 轴转向 y 轴，垂直角使视图升高到 xy 平面之上，单位均为度。在“比例”下，x 给出图片的左右边缘，y 给出其下边缘；离开其中一个字段时会计算 y 的上界，使图片不变形。数字请用小数点书写：1.5，而不是 1,5。端点在图片之外的线段不会被画出；不可能的值（例如两个相等的 x 界限）会打开错误框。</translation>
+    </message>
+    <message>
+        <source>Axis and speed</source>
+        <translation>轴与速度</translation>
+    </message>
+    <message>
+        <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
+        <translation>三个圆形按钮选择“开始”所绕的轴。速度条设定节奏：最上端每步 20 毫秒，最下端 200 毫秒。</translation>
+    </message>
+    <message>
+        <source>Looking around</source>
+        <translation>环顾四周</translation>
+    </message>
+    <message>
+        <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
+        <translation>拖动图片可旋转视图，也可使用方向键。滚轮、双指捏合、+ 和 - 可缩放。角度和窗口字段随之更新，已画出的每条直线都保留在图片中。“重置视图”(Home) 回到上次“设置”时的视图。</translation>
+    </message>
+    <message>
+        <source>Copying, saving and sharing</source>
+        <translation>复制、保存与分享</translation>
+    </message>
+    <message>
+        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
+        <translation>在桌面版中，右键单击图片打开其菜单：复制或保存图片、复制链接、“曲面”窗口、全屏。在网页版中，浏览器自己的图片菜单可复制和保存图片，“复制链接”位于面板下方。链接保存面板的各字段：在浏览器中打开，或用 --view 交给桌面程序，它会填入这些字段并按下“设置”。</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Turn the view; with Shift, by a smaller step.</source>
+        <translation>旋转视图；按住 Shift 时步长更小。</translation>
+    </message>
+    <message>
+        <source>Zoom in and out about the picture&apos;s middle.</source>
+        <translation>以图片中心为准放大和缩小。</translation>
+    </message>
+    <message>
+        <source>Zoom in and out, also while the picture lacks the focus.</source>
+        <translation>放大和缩小，图片没有焦点时也可以。</translation>
+    </message>
+    <message>
+        <source>Reset view: back to the view of the last Setting.</source>
+        <translation>重置视图：回到上次“设置”时的视图。</translation>
+    </message>
+    <message>
+        <source>Full screen, and back.</source>
+        <translation>全屏，以及返回。</translation>
+    </message>
+    <message>
+        <source>Leave full screen.</source>
+        <translation>退出全屏。</translation>
+    </message>
+    <message>
+        <source>Copy the picture to the clipboard.</source>
+        <translation>把图片复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Save the picture as a file.</source>
+        <translation>把图片保存为文件。</translation>
+    </message>
+    <message>
+        <source>Show the control panel again.</source>
+        <translation>再次显示控制面板。</translation>
+    </message>
+    <message>
+        <source>Open the Surface window.</source>
+        <translation>打开“曲面”窗口。</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s menu.</source>
+        <translation>打开图片的菜单。</translation>
+    </message>
+    <message>
+        <source>Open the guide.</source>
+        <translation>打开指南。</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>English</source>
@@ -522,6 +665,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>显示或隐藏线段转一整圈扫出的曲面：名称、方程和腰圆</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -568,6 +715,10 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
     <message>
         <source>Seen from a horizontal angle of %1° and a vertical angle of %2°; x from %3 to %4, y from %5 to %6.</source>
         <translation>视角：水平 %1°，垂直 %2°；x 从 %3 到 %4，y 从 %5 到 %6。</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, right-click for more</source>
+        <translation>拖动可旋转，滚轮可缩放，右键查看更多</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 // The page's calls into the program: plain C functions over one TWebHost. Strings come in as
 // UTF-8 and go out as pointers into storage that stays valid until the next call.
+#include "guide.h"
+#include "keylist.h"
 #include "numbertext.h"
 #include "paneltablejson.h"
 #include "surfacekind.h"
@@ -89,6 +91,28 @@ EMSCRIPTEN_KEEPALIVE int hb_exit() {
 EMSCRIPTEN_KEEPALIVE const char* hb_open_link(const char* text, const char* axis) {
     const scene::TAxis checked = scene::AxisOfLetter(axis).value_or(scene::TAxis::Z);
     return Return(std::string(1, scene::AxisLetter(host->OpenLink(text, checked))));
+}
+
+// The guide's title and sections (scene/guide.h), the keys the page answers (scene/keylist.h)
+// and what About tells, as JSON for the page to translate: {"title", "sections": [{"heading",
+// "text"}], "keys": [{"keys", "what"}], "version", "source"}.
+EMSCRIPTEN_KEEPALIVE const char* hb_guide() {
+    std::string json = "{\"title\":" + web::JsonString(scene::kGuideTitle) + ",\"sections\":[";
+    for (const scene::TGuideSection& section : scene::kGuideSections) {
+        if (json.back() != '[') json += ',';
+        json += "{\"heading\":" + web::JsonString(section.heading) +
+                ",\"text\":" + web::JsonString(section.text) + '}';
+    }
+    json += "],\"keys\":[";
+    for (const scene::TKeyRow& row : scene::kKeyRows) {
+        if (!row.page) continue;
+        if (json.back() != '[') json += ',';
+        json += "{\"keys\":" + web::JsonString(row.keys) +
+                ",\"what\":" + web::JsonString(row.what) + '}';
+    }
+    json += "],\"version\":" + web::JsonString(HYPERBOLOID_VERSION) +
+            ",\"source\":" + web::JsonString(HYPERBOLOID_SOURCE_URL) + '}';
+    return Return(json);
 }
 
 // What a whole turn of the segment the six texts give (A's x, y, z, then B's) sweeps about the

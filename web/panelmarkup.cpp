@@ -26,6 +26,13 @@ std::string Accessible(const scene::TPanelControl& control, std::string_view cap
     return attributes + Attribute("aria-description", control.accessibleDescription);
 }
 
+// The description again as the tooltip, where the control shows one (scene::HasTooltip). A
+// radio button's goes on its label, which its caption and its circle share.
+std::string Tooltip(const scene::TPanelControl& control) {
+    return scene::HasTooltip(control) ? Attribute("title", control.accessibleDescription)
+                                      : std::string();
+}
+
 // A radio button's axis letter: its name ends in the axis's (RadioRotX turns about x). A name
 // that names no axis stops the tool that writes the page.
 std::string AxisValue(const scene::TPanelControl& control) {
@@ -39,8 +46,8 @@ std::string Markup(const scene::TPanelControl& control) {
     const std::string id = Attribute("id", control.name);
     switch (control.kind) {
     case scene::TControlKind::Button:
-        return "<button type=\"button\"" + id + Accessible(control, control.text) + '>' +
-               EscapeHtml(control.text) + "</button>";
+        return "<button type=\"button\"" + id + Accessible(control, control.text) +
+               Tooltip(control) + '>' + EscapeHtml(control.text) + "</button>";
     case scene::TControlKind::Edit: {
         // A text field, not a number field: it keeps any text typed ("1,5", "abc"), as the
         // desktop's does, and the program reads it. The hint asks a phone for its keypad of digits
@@ -61,7 +68,7 @@ std::string Markup(const scene::TPanelControl& control) {
                EscapeHtml(control.text) + "</span>";
     case scene::TControlKind::Radio: {
         std::string radio = "<label class=\"radio\"" + Attribute("id", PlaceId(control.name)) +
-                            "><input type=\"radio\" name=\"axis\"" + id +
+                            Tooltip(control) + "><input type=\"radio\" name=\"axis\"" + id +
                             Attribute("value", AxisValue(control));
         if (control.value != 0) radio += " checked";
         return radio + Accessible(control, "") + '>' + EscapeHtml(control.text) + "</label>";
@@ -72,7 +79,7 @@ std::string Markup(const scene::TPanelControl& control) {
                Attribute("aria-valuemin", std::to_string(control.minimum)) +
                Attribute("aria-valuemax", std::to_string(control.maximum)) +
                Attribute("aria-valuenow", std::to_string(control.value)) + Accessible(control, "") +
-               "><span class=\"thumb\"></span></div>";
+               Tooltip(control) + "><span class=\"thumb\"></span></div>";
     }
     return {};
 }

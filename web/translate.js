@@ -10,6 +10,9 @@
 // name ("pt_BR": "pt-BR"), which the build writes in.
 const CATALOGUE_TAGS = JSON.parse('@CATALOGUES@');
 const CATALOGUES = Object.keys(CATALOGUE_TAGS);
+// Each catalogue's language in its own words, by tag ("de": "Deutsch"), which the build writes
+// in from the catalogues themselves.
+const LANGUAGE_NAMES = JSON.parse('@LANGUAGE_NAMES@');
 
 // A text to translate, found by lupdate as the desktop's are.
 // eslint-disable-next-line no-unused-vars
@@ -24,6 +27,10 @@ const PAGE_TEXTS = [
     ['Image', 'aria-label', QT_TRANSLATE_NOOP('Page', 'The traced surface')],
     ['Image', 'aria-description', QT_TRANSLATE_NOOP('Picture',
         'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.')],
+    ['Image', 'title',
+        QT_TRANSLATE_NOOP('Picture', 'Drag to turn, wheel to zoom, right-click for more')],
+    ['HelpButton', 'aria-label', QT_TRANSLATE_NOOP('Guide', 'Help')],
+    ['HelpButton', 'title', QT_TRANSLATE_NOOP('Guide', 'Help')],
     ['Loading', 'text', QT_TRANSLATE_NOOP('Page', 'Loading\u2026')],
     ['Ended', 'text',
         QT_TRANSLATE_NOOP('Page', 'The program has ended. Reload the page to start it again.')],
@@ -108,6 +115,10 @@ function translatePanel(translate) {
     const spoken = (text) => translate('ControlPanelAccessible', text);
     const part = document.getElementById('PanelPart');
     part.setAttribute('aria-description', spoken(part.getAttribute('aria-description')));
+    // The acting controls' tooltips are their descriptions again (scene::HasTooltip).
+    for (const control of document.querySelectorAll('#Control_Panel [title]')) {
+        control.title = spoken(control.title);
+    }
     for (const control of document.querySelectorAll('#Control_Panel [aria-description]')) {
         control.setAttribute('aria-description', spoken(control.getAttribute('aria-description')));
         // A radio button's caption is the text of the label around it.

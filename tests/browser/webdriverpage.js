@@ -21,7 +21,7 @@ const KEYS = {
     Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009',
     Escape: '\uE00C', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
     ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-    Delete: '\uE017', F11: '\uE03B',
+    Delete: '\uE017', F1: '\uE031', F11: '\uE03B',
 };
 
 function freePort() {

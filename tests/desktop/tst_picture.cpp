@@ -114,10 +114,11 @@ class TestPicture : public QObject {
         for (QAction* action : menu->actions()) {
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
         }
-        QCOMPARE(entries,
-                 (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Copy link|", "|",
-                              "Show control panel|F9", "Surface...|Ctrl+I", "|", "Reset view|Home",
-                              "Full screen|F11", "Lines up to the edge|"}));
+        QCOMPARE(
+            entries,
+            (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Copy link|", "|",
+                         "Show control panel|F9", "Surface...|Ctrl+I", "|", "Reset view|Home",
+                         "Full screen|F11", "Lines up to the edge|", "|", "Help|F1", "About|"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
         menu->close();
     }

@@ -46,10 +46,22 @@ for file in usr/bin/hyperboloid "usr/share/applications/$app_id.desktop" \
     "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     "usr/share/icons/hicolor/48x48/apps/$app_id.png" usr/share/man/man1/hyperboloid.1.gz \
     usr/share/doc/hyperboloid/copyright usr/share/doc/hyperboloid/changelog.gz \
+    usr/share/doc/hyperboloid/guide.html \
     usr/share/hyperboloid/translations/hyperboloid_de.qm \
     usr/share/hyperboloid/translations/hyperboloid_zh_CN.qm; do
     [[ -f $tmp/root/$file ]] || fail "package lacks $file"
 done
+
+# The guide F1 shows, as a page in the documentation folder: every key the packaged program's
+# --help lists stands in its table of keys.
+guide=$tmp/root/usr/share/doc/hyperboloid/guide.html
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE= LC_ALL=C.UTF-8 "$program" --help)
+keys=$(sed -n '/Keys:$/,/^$/p' <<<"$help" | sed -n 's/^  \([^ ].*[^ ]\)  .*/\1/p' | sed 's/ *$//')
+[[ -n $keys ]] || fail "the packaged program's --help lists no keys"
+while read -r keys_row; do
+    grep -qF "<th align=\"left\">$keys_row</th>" "$guide" || fail "guide.html lacks the keys $keys_row"
+done <<<"$keys"
+grep -qF '<html lang="en">' "$guide" || fail "guide.html is no English page"
 
 # The copyright file in Debian's machine-readable form, with the project's own licence.
 copyright=$tmp/root/usr/share/doc/hyperboloid/copyright

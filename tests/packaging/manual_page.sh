@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual page as installed: compressed, free of warnings for mandoc, groff and man, and true
 # to the program: its footer names the version the program prints, and it describes every option
-# the program's --help lists.
+# and every key the program's --help lists.
 # Usage: manual_page.sh BUILD PROGRAM
 set -euo pipefail
 build=$1
@@ -46,5 +46,22 @@ while read -r option; do
         fail "the manual's OPTIONS do not name $option"
 done <<<"$named"
 
+# Every key --help lists, from the program's one key list, is a tag of the manual's Keyboard
+# section (".TP" and then ".B Ctrl+C" or '.BR Menu ", " Shift+F10'), and the section tags no
+# key the list lacks.
+keys=$(sed -n '/Keys:$/,/^$/p' <<<"$help" | sed -n 's/^  \([^ ].*[^ ]\)  .*/\1/p' |
+    sed 's/ *$//; s/, /\n/g')
+[[ $(wc -l <<<"$keys") -gt 10 ]] || fail "--help lists no keys: $keys"
+tags=$(zcat "$page" | sed -n '/^\.SS Keyboard$/,/^\.S[HS]/p' | sed -n '/^\.TP$/{n;p}' |
+    sed -E 's/^\.BR? //; s/"//g; s/\\-/-/g; s/ *(,| or ) */\n/g')
+[[ -n $tags ]] || fail "the manual's Keyboard section has no tags"
+while read -r key; do
+    grep -qxF -- "$key" <<<"$tags" || fail "the manual's Keyboard section does not list $key"
+done <<<"$keys"
+while read -r tag; do
+    grep -qxF -- "$tag" <<<"$keys" || fail "the manual lists $tag, which the program does not answer"
+done <<<"$tags"
+
 ((failures == 0)) || exit 1
-echo "manual page: clean for mandoc, groff and man; version $version; options: $(echo $named)"
+echo "manual page: clean for mandoc, groff and man; version $version; options: $(echo $named);"
+echo "keys: $(echo $keys)"

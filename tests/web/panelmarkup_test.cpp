@@ -97,6 +97,32 @@ TEST(PanelMarkup, AsksForTheDecimalKeypadInEveryFieldThatStaysText) {
     EXPECT_EQ(fields, 12);
 }
 
+// The controls that act say what they do when hovered, in the words a screen reader reads: a
+// button and the speed bar themselves, a radio button on the label around it; a field or a
+// label shows no tooltip.
+TEST(PanelMarkup, GivesTheActingControlsTheirDescriptionAsATooltip) {
+    const std::string markup = web::PanelMarkup();
+    int tooltips = 0;
+    for (const scene::TPanelControl& control : scene::kPanelControls) {
+        const std::string id = "id=\"" + web::PlaceId(control.name) + '"';
+        const std::string line = LineWith(markup, id);
+        const std::string title =
+            " title=\"" + web::EscapeHtml(control.accessibleDescription) + '"';
+        const std::size_t at = line.find(title);
+        const bool acts = control.kind == scene::TControlKind::Button ||
+                          control.kind == scene::TControlKind::Radio ||
+                          control.kind == scene::TControlKind::TrackBar;
+        EXPECT_EQ(at != std::string::npos, acts) << line;
+        EXPECT_EQ(line.find(" title=") == std::string::npos, !acts) << line;
+        // On the element of the id: before its first closing bracket.
+        if (acts) {
+            EXPECT_LT(at, line.find('>')) << line;
+        }
+        tooltips += acts;
+    }
+    EXPECT_EQ(tooltips, 7);
+}
+
 // The layout in rows, as the stylesheet hands it to the page's grid: the table's rows, a string
 // each, and every control in the area of its name.
 TEST(PanelMarkup, WritesThePanelRowsAndEachControlsArea) {

@@ -104,11 +104,12 @@ describe('looking around', () => {
         async () => {
             await settingAndRun();
             await page.evaluate(() => document.getElementById('TrackBar1').focus());
-            // Copy link and Surface stand right under the panel, so they come between.
-            await page.press('Tab');
-            assert.equal(await page.focused(), 'CopyLink');
-            await page.press('Tab');
-            assert.equal(await page.focused(), 'SurfaceButton');
+            // Copy link, Surface and the guide's "?" stand right under the panel, so they come
+            // between.
+            for (const between of ['CopyLink', 'SurfaceButton', 'HelpButton']) {
+                await page.press('Tab');
+                assert.equal(await page.focused(), between);
+            }
             await page.press('Tab');
             assert.equal(await page.focused(), 'Image');
             await page.press('ArrowRight', 'Shift+ArrowUp', '-', 'Control+=');
