@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: its control fields, with the dependencies found by dpkg-shlibdeps and those
 # listed by hand; the files a desktop and a Debian system look for, the licence and the changelog
-# among them; unpacked into a throwaway folder, the program in it starts and keeps running.
+# among them; unpacked into a throwaway folder, the program in it starts and shows its windows.
 # Usage: deb_package.sh OUT VERSION RELEASE_DATE LICENSE [RUN-TIME DEPENDENCY...]
 set -euo pipefail
 deb=$(echo "$1"/*.deb)
@@ -12,14 +12,8 @@ shift 4
 runtime_depends=("$@")
 app_id=org.hyperboloid.Hyperboloid
 
-tmp=$(mktemp -d)
-pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+# A scratch folder (`tmp`), `fail`, and a private X server with the program on it.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/helpers.sh"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == hyperboloid ]] || fail "Package is '$(field Package)'"
@@ -99,12 +93,7 @@ shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LD_LIBRARY_PATH 
     "$program" --help | head -n1)
 [[ $shown == "Uso: hyperboloid [opzioni]" ]] || fail "the installed program's Italian help: '$shown'"
 
-# The program waits for the user: alive after a second means its windows came up without error.
-env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$program" >"$tmp/run.log" 2>&1 &
-pid=$!
-sleep 1
-kill -0 "$pid" 2>/dev/null || { wait "$pid" && status=0 || status=$?; cat "$tmp/run.log"; fail "the installed program ended early with status $status"; }
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+# The program starts: both its windows come up on an X server of its own.
+StartXvfb || fail "Xvfb did not start"
+StartProgram "the installed program" env -u LD_LIBRARY_PATH "$program"
 echo "package: $(basename "$deb"), Depends: $(field Depends); the installed program runs"
