@@ -522,6 +522,22 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra o nasconde ciò che descrive un giro completo del segmento: nome, equazione e gola</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>È pronta una nuova versione:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Questo browser non può eseguire il programma. Apri la pagina in un browser aggiornato.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Non è stato possibile caricare il programma. Ricarica la pagina; se non basta, avvisa chi gestisce questo sito.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

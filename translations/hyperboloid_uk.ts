@@ -523,6 +523,22 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показує або ховає, що описує повний оберт відрізка: назву, рівняння і горлове коло</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Нова версія готова:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Цей браузер не може запустити програму. Відкрийте сторінку в сучасному браузері.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Не вдалося завантажити програму. Перезавантажте сторінку; якщо це не допоможе, повідомте того, хто обслуговує цей сайт.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

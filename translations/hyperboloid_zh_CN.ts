@@ -522,6 +522,22 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>显示或隐藏线段转一整圈扫出的曲面：名称、方程和腰圆</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>新版本已就绪：</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>此浏览器无法运行该程序。请在较新的浏览器中打开此页面。</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>无法加载该程序。请重新加载页面；如果仍然不行，请告知本网站的管理员。</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -12,7 +12,6 @@ const CATALOGUE_TAGS = JSON.parse('@CATALOGUES@');
 const CATALOGUES = Object.keys(CATALOGUE_TAGS);
 
 // A text to translate, found by lupdate as the desktop's are.
-// eslint-disable-next-line no-unused-vars
 function QT_TRANSLATE_NOOP(context, source) {
     return { context, source };
 }
@@ -129,6 +128,7 @@ const translation = (function () {
     const tag = name ? CATALOGUE_TAGS[name] : 'en';
     const file = `lang/${tag}.js`;
     let texts = null;
+    let missing = false; // a catalogue was wanted and did not come
 
     const root = document.documentElement;
     root.lang = tag;
@@ -142,7 +142,11 @@ const translation = (function () {
             };
             const script = document.createElement('script');
             script.src = file;
+            // The page does without it (page.js): a catalogue that did not arrive, or that ran
+            // without giving its texts (broken, or another language's), leaves the page English.
+            script.dataset.optional = '';
             script.onerror = () => resolve(null);
+            script.onload = () => resolve(null);
             document.head.append(script);
         });
     }
@@ -172,7 +176,10 @@ const translation = (function () {
     });
     const ready = Promise.all([loaded, domReady]).then(([catalogue]) => {
         texts = catalogue;
-        if (name && !catalogue) root.lang = 'en';
+        if (name && !catalogue) {
+            root.lang = 'en';
+            missing = true;
+        }
         if (catalogue) applyTexts();
         root.classList.remove('translating');
     });
@@ -184,6 +191,10 @@ const translation = (function () {
         get catalogue() {
             return texts ? file : '';
         },
+        // A catalogue was wanted, and the page is English since it did not load.
+        get missing() {
+            return missing;
+        },
         // The user's own language (`lang` or the browser's first) writes a decimal comma.
         // Asked once the page is drawn (Intl's number formats are slow to set up).
         get decimalComma() {
@@ -194,7 +205,6 @@ const translation = (function () {
 })();
 
 // `source` in the page's language; named as Qt's own, so that lupdate finds the page's texts.
-// eslint-disable-next-line no-unused-vars
 function qsTranslate(context, source) {
     return translation.translate(context, source);
 }
