@@ -29,6 +29,7 @@ HyperboloidPage.frames = (function () {
 
     // The program's surface as it starts, white; from then on only what it repaints.
     function start() {
+        howToLook = canvas.getAttribute('aria-description');
         dirtyRect = page.bridge.program._malloc(16);
         context.putImageData(frame(), 0, 0);
         firstPicture = performance.now();
@@ -68,11 +69,12 @@ HyperboloidPage.frames = (function () {
         }
     }
 
-    // The screen reader's description: how to look around, and the view shown once there is one.
+    // The screen reader's description: how to look around (the page's own, in its language once
+    // the program is loaded), and the view shown once there is one.
+    let howToLook = '';
     function describePicture() {
         const numbers = page.bridge.call.viewNumbers();
-        let text = qsTranslate('Picture',
-            'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.');
+        let text = howToLook;
         if (numbers !== '') {
             const [alfa, beta, x1, x2, y1, y2] = numbers.split(' ');
             // One literal, as lupdate finds it.

@@ -63,16 +63,13 @@ function clickSettingAtOnce() {
     requestAnimationFrame(click);
 }
 
-// When the carried first picture (first.png, the canvas's background) was painted, from the
-// browser's largest-contentful-paint entries; -1 where there is none for it.
+// When the carried first picture (first.png, the canvas's background) was on the screen: once
+// it had arrived, and not before the first paint with content; -1 where the page has none. (The
+// browser's largest-contentful-paint leaves out so plain a picture.)
 function carriedPicturePainted() {
-    return new Promise((resolve) => {
-        new PerformanceObserver((list) => {
-            const entry = list.getEntries().find((e) => e.url && e.url.endsWith('/first.png'));
-            resolve(entry ? entry.startTime : -1);
-        }).observe({ type: 'largest-contentful-paint', buffered: true });
-        setTimeout(() => resolve(-1), 500);
-    });
+    const image = performance.getEntriesByName(new URL('first.png', location.href).href)[0];
+    const painted = performance.getEntriesByName('first-contentful-paint')[0];
+    return image && painted ? Math.max(image.responseEnd, painted.startTime) : -1;
 }
 
 // The page's own first picture (ms from the start of navigation), the carried picture's paint,

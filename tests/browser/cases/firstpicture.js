@@ -72,5 +72,9 @@ describe("the page's start", () => {
         const state = await page.state();
         assert.equal(state.runs, 1);
         assert.ok(state.firstAnswer >= state.firstPicture, JSON.stringify(state));
+        // The worker the page registers fetches its files: not from an unplugged server, which
+        // would show as the next case's error.
+        await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then(() => true)),
+            'the service worker');
     });
 });

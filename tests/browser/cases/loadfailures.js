@@ -100,6 +100,10 @@ describe('a page that cannot load', () => {
                 document.getElementById('LoadNotice').textContent), /in English/);
             await session.page.clickId('Button1');
             await assertCanvasShows(session.page, 'setting\n');
+            // The worker the working page registers fetches its files: not from an unplugged
+            // server, which would show as the next case's error.
+            await waitFor(() => session.page.evaluate(() => navigator.serviceWorker.ready
+                .then(() => true)), 'the service worker');
             await session.page.takeErrors();
         });
     }
