@@ -104,10 +104,13 @@ async function firstPictures(page, sites, loads, slowdown) {
     }
     await page.page.removeScriptToEvaluateOnNewDocument(early.identifier);
     await page.devTools('Emulation.setCPUThrottlingRate', { rate: 1 });
+    // Over the loads that have the figure (a headless browser records no paint for some).
     for (const figure of figures) {
         for (const name of Object.keys(sites)) {
-            const value = median(times[figure][name]);
-            if (value >= 0) console.log(`${figure}_${name}_cpu${slowdown} ${value.toFixed(1)} ms`);
+            const values = times[figure][name].filter((value) => value >= 0);
+            if (values.length === 0) continue;
+            console.log(`${figure}_${name}_cpu${slowdown} ${median(values).toFixed(1)} ms`);
+            console.log(`${figure}_${name}_cpu${slowdown}_loads ${values.length} of ${loads}`);
         }
     }
 }
