@@ -11,6 +11,8 @@
 /* exported HyperboloidPage */
 const HyperboloidPage = (function () {
     const byId = (id) => document.getElementById(id);
+    // Opened from the disk rather than from a web address.
+    const fromDisk = location.protocol === 'file:';
     // The longest the page waits for its program once every file of it has arrived: its
     // compilation, which has started while they arrived, takes a fraction of that on a phone.
     const LOAD_LIMIT_MS = 10000;
@@ -98,10 +100,21 @@ const HyperboloidPage = (function () {
         }
     }, true);
     if (typeof WebAssembly !== 'object') failed('browser');
+    // The limit counts from the page's load event, or, over a network slow enough that the
+    // program's WebAssembly (which the load event does not wait for) is still arriving then, from
+    // its arrival, for at most a minute in all.
+    let waited = 0;
+    const arriving = () => !fromDisk && performance.getEntriesByName(
+        new URL('hyperboloid.wasm', location.href).href).length === 0;
+    function startLimit() {
+        limit = setTimeout(() => {
+            waited += LOAD_LIMIT_MS;
+            if (arriving() && waited < 6 * LOAD_LIMIT_MS) startLimit();
+            else failed('time', new Error('the program did not start'));
+        }, LOAD_LIMIT_MS);
+    }
     window.addEventListener('load', () => {
-        if (settled) return;
-        limit = setTimeout(() => failed('time', new Error('the program did not start')),
-            LOAD_LIMIT_MS);
+        if (!settled) startLimit();
     });
 
     // The clicks on the panel's buttons before the program is ready, in order: made once it is
@@ -126,13 +139,12 @@ const HyperboloidPage = (function () {
 
     return {
         byId,
+        fromDisk,
         takeEarlyClicks,
         answered,
         get firstAnswer() {
             return firstAnswer;
         },
-        // Opened from the disk rather than from a web address.
-        fromDisk: location.protocol === 'file:',
         failed,
         ready,
         notice,

@@ -1,7 +1,7 @@
 // A page that cannot load says so, in the page, within seconds and without waiting for the
 // page's own time limit: its WebAssembly missing, corrupt or refused by its policy, a script of
-// it missing or broken, a browser without WebAssembly. The message is in the page's language
-// where its catalogue came and says what to do; the body's data-ready says "failed" and
+// it missing or broken, a browser without WebAssembly; a program that never starts, at that
+// limit. The message is in the page's language where its catalogue came and says what to do; the body's data-ready says "failed" and
 // data-failure why. A catalogue that is missing or broken leaves a working page in English with
 // a note that says so.
 'use strict';
@@ -91,6 +91,18 @@ describe('a page that cannot load', () => {
             await session.page.takeErrors();
         });
     }
+
+    // A program that never calls back: the page's own time limit ends the waiting.
+    it('says so when the program does not start in time', async () => {
+        const ended = await load({
+            'hyperboloid.js': () => Buffer.from('function createHyperboloid() {\n' +
+                '    return new Promise(() => {});\n}\n'),
+        }, 'en');
+        assert.deepEqual([ended.ready, ended.failure, ended.message],
+            ['failed', 'time', RELOAD.en]);
+        assert.ok(ended.after >= LOAD_LIMIT_MS, `failed after ${ended.after} ms`);
+        await session.page.takeErrors();
+    });
 
     for (const [what, change] of CATALOGUES) {
         it(`works in English, and says so, with its catalogue ${what}`, async () => {
