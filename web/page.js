@@ -54,11 +54,18 @@ const HyperboloidPage = (function () {
             body.dataset.failure = reason;
             body.dataset.ready = 'failed';
         };
-        // Once the page has its language (translate.js settles that in any case, the document
-        // loaded), or at once where even translate.js is missing.
-        if (typeof translation === 'object') translation.ready.then(show, show);
-        else if (document.body) show();
-        else document.addEventListener('DOMContentLoaded', show, { once: true });
+        // Once the page has its language (translate.js, which runs in the head after this,
+        // settles that in any case once the document is in), or where even translate.js is
+        // missing, once the document is in.
+        const inLanguage = () => {
+            if (typeof translation === 'object') translation.ready.then(show, show);
+            else show();
+        };
+        if (document.readyState === 'loading') {
+            document.addEventListener('DOMContentLoaded', inLanguage, { once: true });
+        } else {
+            inLanguage();
+        }
     }
 
     // The program's first picture is up and the panel answers.

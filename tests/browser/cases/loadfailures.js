@@ -23,7 +23,9 @@ const RELOAD = {
     de: 'Das Programm konnte nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, ' +
         'wenden Sie sich an die Betreuung dieser Website.',
 };
-const BROWSER = 'This browser cannot run the program. Open the page in a current browser.';
+// In German: the message comes from the catalogue also where the failure is seen before it.
+const BROWSER_DE = 'Dieser Browser kann das Programm nicht ausführen. Öffnen Sie die Seite in ' +
+    'einem aktuellen Browser.';
 
 const text = (bytes) => bytes.toString('utf8');
 // The page's markup with `edit` applied, failing where it changes nothing.
@@ -46,11 +48,11 @@ const FAILURES = [
     ["the program's script missing", { 'hyperboloid.js': () => null }, 'en', 'file', RELOAD.en],
     ['a page script broken', { 'bridge.js': (bytes) => Buffer.from(`${text(bytes)}\n}`) }, 'en',
         'script', RELOAD.en],
-    ['a browser without WebAssembly', {
+    ['a browser without WebAssembly, in German', {
         'index.html': markup((html) => html.replace('<script src="page.js">',
             '<script src="nowasm.js"></script>\n<script src="page.js">')),
         'nowasm.js': () => Buffer.from('delete globalThis.WebAssembly;\n'),
-    }, 'en', 'browser', BROWSER],
+    }, 'de', 'browser', BROWSER_DE],
 ];
 
 // A catalogue that did not come: missing, broken, or one that gives another language's texts.
