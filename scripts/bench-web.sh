@@ -3,7 +3,8 @@
 # DrawLine per pixel and a Setting with 80 steps natively, in WebAssembly under Node and in
 # headless Chromium; what carrying faults through JavaScript costs against native WebAssembly
 # exceptions; the first picture from the start of navigation, at full speed and with the
-# processor slowed four times, against the page with its WebAssembly embedded as text;
+# processor slowed four times, against the page with its WebAssembly embedded as text, the
+# carried first picture against the page's markup alone, and the first answered click;
 # main-thread busy time during a run at "max", and the page's size compressed with gzip.
 # BENCH_LOADS sets the number of page loads of each kind (default 15).
 set -euo pipefail
@@ -84,6 +85,17 @@ END {
         row("First picture from the start of navigation (localhost, no cache), processor slowed " rate "x",
             f " ms", "the WebAssembly embedded in the script as text", p " ms",
             sprintf("%.2fx", f / p), goal)
+        f = value["carried_picture_streamed_cpu" rate]
+        p = value["first_picture_markup_cpu" rate]
+        goal = rate == 4 ? "<= 1.15x: " verdict(f <= 1.15 * p) : "-"
+        row("The carried first picture (first.png) on the screen, processor slowed " rate "x",
+            f " ms", "floor: the page's markup and style, no program", p " ms",
+            sprintf("%.2fx", f / p), goal)
+        f = value["first_answer_streamed_cpu" rate]
+        goal = rate == 4 ? "< 400 ms: " verdict(f < 400) : "-"
+        row("A click on Setting at the first frames, answered, processor slowed " rate "x",
+            f " ms", "the program's own first picture", value["first_picture_streamed_cpu" rate] " ms",
+            "-", goal)
     }
     f = value["page_bytes_gzip"]
     row("The page as loaded over http(s), every file compressed with gzip -9",

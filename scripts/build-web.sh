@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds the WebAssembly build in build-wasm/ (or the folder given as $1) with
 # Debian's emscripten; the page's folder is site/ inside it. The native build in build/ comes
-# first, for the icon maker that draws the page's icons, the tool that writes the page's panel and
-# the catalogue tool that converts the translations for the page (and NATIVE_TARGETS, when set).
+# first, for the icon maker that draws the page's icons, the tool that writes the page's panel,
+# the catalogue tool that converts the translations for the page, the tool that draws the page's
+# first picture (and NATIVE_TARGETS, when set).
 # HYPERBOLOID_NATIVE_BUILT=1 says that build/ is complete already (the test command builds it
 # first): it is then left alone, since its tests may be running from it.
 set -euo pipefail
@@ -10,6 +11,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build-wasm}
 if [[ ${HYPERBOLOID_NATIVE_BUILT:-} != 1 ]]; then
     native_targets="hyperboloid_iconmaker hyperboloid_panelpage hyperboloid_catalogues"
+    native_targets+=" hyperboloid_firstpicture"
     BUILD_TARGETS="$native_targets ${NATIVE_TARGETS:-}" bash "$root/scripts/build.sh"
 fi
 # emscripten's tools load Debian's node modules (acorn) from here, whichever node runs them.

@@ -63,12 +63,12 @@ run_stage sanitize nice -n 10 bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
 run_stage setup nice -n 10 bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
 pid[setup]=$!
-# The native tools the web build runs (the icon maker, the page's panel, the catalogues, and the
-# replay tool its tests compare with) first; then the web build and its tests beside the rest of
+# The native tools the web build runs (the icon maker, the page's panel, the catalogues, the
+# page's first picture, and the replay tool its tests compare with) first; then the web build and its tests beside the rest of
 # the release build, which leaves those tools as they are, and the release tests after it.
 {
-    BUILD_TARGETS="hyperboloid_iconmaker hyperboloid_panelpage hyperboloid_catalogues replay" \
-        run_stage tools bash "$root/scripts/build.sh" || exit 1
+    tools="hyperboloid_iconmaker hyperboloid_panelpage hyperboloid_catalogues hyperboloid_firstpicture"
+    BUILD_TARGETS="$tools replay" run_stage tools bash "$root/scripts/build.sh" || exit 1
     HYPERBOLOID_NATIVE_BUILT=1 run_stage wasm bash "$root/scripts/wasm.sh" &
     wasm=$!
     { run_stage build bash "$root/scripts/build.sh" && run_stage release release_tests; } &

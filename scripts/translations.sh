@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keeps the catalogues in translations/ in step with the program's texts: lupdate (Debian's
 # qt6-l10n-tools) reads every text marked for translation in the desktop program, the panel
-# table, the catalogue tool and the page's scripts, adds the new ones to each catalogue as
+# table, the catalogue tool, the page's own texts and its scripts, adds the new ones to each catalogue as
 # unfinished, and drops those no longer used.
 #
 #   bash scripts/translations.sh           refreshes every catalogue
@@ -18,7 +18,7 @@ sources=()
 for folder in desktop scene translations; do
     [[ -d $root/$folder ]] && sources+=("$root/$folder")
 done
-sources+=("$root"/web/*.js)
+sources+=("$root"/web/*.js "$root"/web/pagetexts.h)
 
 refresh() { # [lupdate's options] -ts CATALOGUE...: refreshes them in place
     "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,js "${sources[@]}" "$@"

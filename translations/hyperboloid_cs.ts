@@ -670,6 +670,22 @@ Klávesy:</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Je připravena nová verze:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Načíst znovu</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Tento prohlížeč program nespustí. Otevřete stránku v aktuálním prohlížeči.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Program se nepodařilo načíst. Načtěte stránku znovu; pokud to nepomůže, obraťte se na toho, kdo tento web spravuje.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

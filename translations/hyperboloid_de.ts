@@ -671,6 +671,22 @@ Tasten:</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Eine neue Version ist bereit:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Dieser Browser kann das Programm nicht ausführen. Öffnen Sie die Seite in einem aktuellen Browser.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Das Programm konnte nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, wenden Sie sich an die Betreuung dieser Website.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -670,6 +670,22 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Hay una nueva versión lista:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Este navegador no puede ejecutar el programa. Abra la página en un navegador actual.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>No se pudo cargar el programa. Vuelva a cargar la página; si no sirve, avise a quien mantiene este sitio.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -671,6 +671,22 @@ Touches :</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Une nouvelle version est prête :</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Ce navigateur ne peut pas exécuter le programme. Ouvrez la page dans un navigateur récent.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Le programme n’a pas pu être chargé. Rechargez la page ; si cela ne suffit pas, prévenez la personne qui gère ce site.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -670,6 +670,22 @@ Tipke:</translation>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Nova je inačica spremna:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ponovno učitaj</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Ovaj preglednik ne može pokrenuti program. Otvorite stranicu u novijem pregledniku.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Program se nije mogao učitati. Ponovno učitajte stranicu; ako to ne pomogne, obratite se onomu tko održava ovu stranicu.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -671,6 +671,22 @@ menüjét. Billentyűk:</translation>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Elkészült egy új változat:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Újratöltés</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Ez a böngésző nem tudja futtatni a programot. Nyissa meg az oldalt egy korszerű böngészőben.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>A programot nem sikerült betölteni. Töltse be újra az oldalt; ha ez nem segít, szóljon annak, aki ezt az oldalt gondozza.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

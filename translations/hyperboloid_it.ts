@@ -670,6 +670,22 @@ dell&apos;immagine. Tasti:</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>È pronta una nuova versione:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Questo browser non può eseguire il programma. Apri la pagina in un browser aggiornato.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Non è stato possibile caricare il programma. Ricarica la pagina; se non basta, avvisa chi gestisce questo sito.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

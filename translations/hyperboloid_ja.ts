@@ -669,6 +669,22 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>新しいバージョンの準備ができました:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>このブラウザーではプログラムを実行できません。最新のブラウザーでページを開いてください。</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>プログラムを読み込めませんでした。ページを再読み込みしてください。それでも解決しない場合は、このサイトの管理者に知らせてください。</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

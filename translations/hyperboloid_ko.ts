@@ -669,6 +669,22 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>새 버전이 준비되었습니다:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>이 브라우저에서는 프로그램을 실행할 수 없습니다. 최신 브라우저에서 페이지를 여십시오.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>프로그램을 불러오지 못했습니다. 페이지를 새로 고치십시오. 그래도 안 되면 이 사이트를 관리하는 사람에게 알리십시오.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

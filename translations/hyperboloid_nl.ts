@@ -671,6 +671,22 @@ afbeelding. Toetsen:</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Er staat een nieuwe versie klaar:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Opnieuw laden</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Deze browser kan het programma niet uitvoeren. Open de pagina in een actuele browser.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Het programma kon niet worden geladen. Laad de pagina opnieuw; helpt dat niet, meld het dan aan wie deze site beheert.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

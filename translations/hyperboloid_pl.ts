@@ -669,6 +669,22 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Nowa wersja jest gotowa:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Ta przeglądarka nie może uruchomić programu. Otwórz stronę w aktualnej przeglądarce.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Nie udało się wczytać programu. Odśwież stronę; jeśli to nie pomoże, powiadom osobę, która opiekuje się tą witryną.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -671,6 +671,22 @@ Teclas:</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Uma nova versão está pronta:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recarregar</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Este navegador não consegue executar o programa. Abra a página em um navegador atual.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Não foi possível carregar o programa. Recarregue a página; se não resolver, avise quem cuida deste site.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -671,6 +671,22 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Готова новая версия:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезагрузить</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Этот браузер не может запустить программу. Откройте страницу в современном браузере.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Не удалось загрузить программу. Перезагрузите страницу; если это не поможет, сообщите тому, кто обслуживает этот сайт.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

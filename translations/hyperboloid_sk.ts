@@ -670,6 +670,22 @@ Klávesy:</translation>
         <source>Close</source>
         <translation>Zavrieť</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Je pripravená nová verzia:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Znova načítať</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Tento prehliadač program nespustí. Otvorte stránku v aktuálnom prehliadači.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Program sa nepodarilo načítať. Znova načítajte stránku; ak to nepomôže, obráťte sa na toho, kto túto stránku spravuje.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -671,6 +671,22 @@ menüsünü açar. Tuşlar:</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Yeni bir sürüm hazır:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Yeniden yükle</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Bu tarayıcı programı çalıştıramıyor. Sayfayı güncel bir tarayıcıda açın.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Program yüklenemedi. Sayfayı yeniden yükleyin; bu işe yaramazsa bu sitenin bakımını yapan kişiye haber verin.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

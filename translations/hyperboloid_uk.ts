@@ -671,6 +671,22 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>Нова версія готова:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>Цей браузер не може запустити програму. Відкрийте сторінку в сучасному браузері.</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>Не вдалося завантажити програму. Перезавантажте сторінку; якщо це не допоможе, повідомте того, хто обслуговує цей сайт.</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -669,6 +669,22 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>A new version is ready:</source>
+        <translation>新版本已就绪：</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新加载</translation>
+    </message>
+    <message>
+        <source>This browser cannot run the program. Open the page in a current browser.</source>
+        <translation>此浏览器无法运行该程序。请在较新的浏览器中打开此页面。</translation>
+    </message>
+    <message>
+        <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
+        <translation>无法加载该程序。请重新加载页面；如果仍然不行，请告知本网站的管理员。</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

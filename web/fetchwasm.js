@@ -5,7 +5,7 @@
 // costs the compilation while it arrives.
 'use strict';
 
-if (location.protocol !== 'file:') {
+if (location.protocol !== 'file:' && typeof WebAssembly === 'object') {
     window.hyperboloidProgram = (WebAssembly.compileStreaming
         ? WebAssembly.compileStreaming(fetch('hyperboloid.wasm'))
         : Promise.reject(new Error('no streaming compilation'))).catch(() => fetch('hyperboloid.wasm')

@@ -49,7 +49,6 @@ document.addEventListener('hyperboloid-ready', (event) => {
         element('h4', qsTranslate('About', 'About'), body).id = 'AboutTitle';
         const about = [
             qsTranslate('About', 'Rotational Hyperboloid %1').replace('%1', guide.version),
-            // eslint-disable-next-line max-len
             qsTranslate('About', 'Free software under the MIT licence: you may use, copy, change and share it, also with your students.'),
             qsTranslate('About', 'Source code: %1').replace('%1', guide.source),
             qsTranslate('About', 'Languages: %1.').replace('%1', languages().join(', ')),

@@ -1,4 +1,5 @@
 #include "panelmarkup.h"
+#include "pagetexts.h"
 
 #include "paneltable.h"
 #include "scene.h"
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace web {
 
@@ -159,12 +161,14 @@ std::string PanelStyle() {
 }
 
 bool FillPage(std::string_view page, std::string& filled, std::string& error) {
-    const std::pair<std::string_view, std::string> markers[] = {
+    std::vector<std::pair<std::string_view, std::string>> markers = {
         {"PANEL_TITLE", EscapeHtml(scene::kPanelTitle)},
         {"PANEL_DESCRIPTION", EscapeHtml(scene::kPanelAccessibleDescription)},
         {"PANEL_CONTROLS", PanelMarkup()},
         {"PICTURE_SIZE", std::to_string(scene::kPictureSize)},
     };
+    for (const TPageText& text : kPageTexts)
+        markers.emplace_back(text.marker, EscapeHtml(text.text));
     filled.clear();
     std::size_t at = 0;
     for (;;) {
@@ -182,9 +186,9 @@ bool FillPage(std::string_view page, std::string& filled, std::string& error) {
             at = open + 1;
             continue;
         }
-        const auto* known = std::find_if(std::begin(markers), std::end(markers),
-                                         [name](const auto& m) { return m.first == name; });
-        if (known == std::end(markers)) {
+        const auto known = std::find_if(markers.begin(), markers.end(),
+                                        [name](const auto& m) { return m.first == name; });
+        if (known == markers.end()) {
             error = "unknown marker @" + std::string(name) + "@";
             return false;
         }

@@ -26,7 +26,8 @@ std::string PanelMarkup();
 std::string PanelStyle();
 
 // The page's template with its markers filled: @PANEL_TITLE@, @PANEL_DESCRIPTION@,
-// @PANEL_CONTROLS@ and @PICTURE_SIZE@. Returns false, and names it in `error`, when a marker of
+// @PANEL_CONTROLS@, @PICTURE_SIZE@ and each of the page's own texts (@TEXT_...@, pagetexts.h).
+// Returns false, and names it in `error`, when a marker of
 // that form is not one of them.
 bool FillPage(std::string_view page, std::string& filled, std::string& error);
 

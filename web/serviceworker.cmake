@@ -1,5 +1,5 @@
 # Writes the service worker (OUTPUT) from TEMPLATE: @SITE_FILES@ and @SITE_ON_USE@ become
-# the lists FILES and ON_USE (paths inside the folder SITE) as JavaScript strings, @SITE_VERSION@
+# the lists FILES and ON_USE (paths inside the folder SITE) as JSON strings, @SITE_VERSION@
 # a digest of all those files' contents. ON_USE takes in as well every file in the folders
 # ON_USE_FOLDERS, whose names only the build that wrote them knows (the catalogues' tags).
 foreach(folder ${ON_USE_FOLDERS})
@@ -13,7 +13,7 @@ foreach(list FILES ON_USE)
     foreach(file ${${list}})
         file(SHA256 ${SITE}/${file} digest)
         string(APPEND digests "${file} ${digest}\n")
-        list(APPEND quoted "'${file}'")
+        list(APPEND quoted "\"${file}\"")
     endforeach()
     list(JOIN quoted ", " SITE_${list})
 endforeach()

@@ -4,7 +4,7 @@
 // drags, the arrow keys, Page Up, Page Down, Home and End step it.
 'use strict';
 
-// eslint-disable-next-line no-unused-vars
+/* exported SpeedBar */
 class SpeedBar {
     constructor(element) {
         this.element = element;

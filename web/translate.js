@@ -12,49 +12,45 @@ const CATALOGUE_TAGS = JSON.parse('@CATALOGUES@');
 const CATALOGUES = Object.keys(CATALOGUE_TAGS);
 // Each catalogue's language in its own words, by tag ("de": "Deutsch"), which the build writes
 // in from the catalogues themselves.
+// For the page's About (help.js).
+/* exported LANGUAGE_NAMES */
 const LANGUAGE_NAMES = JSON.parse('@LANGUAGE_NAMES@');
 
-// A text to translate, found by lupdate as the desktop's are.
-// eslint-disable-next-line no-unused-vars
+// A text to translate, found by lupdate as the desktop's are; for the page's other scripts.
+/* exported QT_TRANSLATE_NOOP */
 function QT_TRANSLATE_NOOP(context, source) {
     return { context, source };
 }
 
-// The page's own texts outside the panel: element, what of it holds the text, the text.
+// The page's own texts outside the panel: element, what of it holds the text, and the text's
+// context. The build writes each into the page in English (web/pagetexts.h), by which it is
+// looked up.
 const PAGE_TEXTS = [
-    ['PanelTitle', 'text', QT_TRANSLATE_NOOP('ControlPanel', 'Control panel')],
-    ['ViewTitle', 'text', QT_TRANSLATE_NOOP('ViewWindow', 'Rotational Hyperboloid')],
-    ['Image', 'aria-label', QT_TRANSLATE_NOOP('Page', 'The traced surface')],
-    ['Image', 'aria-description', QT_TRANSLATE_NOOP('Picture',
-        'Drag it or use the arrow keys to turn the view; the wheel, + and - zoom.')],
-    ['Image', 'title',
-        QT_TRANSLATE_NOOP('Picture', 'Drag to turn, wheel to zoom, right-click for more')],
-    ['HelpButton', 'aria-label', QT_TRANSLATE_NOOP('Guide', 'Help')],
-    ['HelpButton', 'title', QT_TRANSLATE_NOOP('Guide', 'Help')],
-    ['Loading', 'text', QT_TRANSLATE_NOOP('Page', 'Loading\u2026')],
-    ['Ended', 'text',
-        QT_TRANSLATE_NOOP('Page', 'The program has ended. Reload the page to start it again.')],
-    ['FaultOK', 'text', QT_TRANSLATE_NOOP('Page', 'OK')],
-    ['ResetView', 'text', QT_TRANSLATE_NOOP('Picture', 'Reset view')],
-    ['ResetView', 'aria-description',
-        QT_TRANSLATE_NOOP('Picture', 'Back to the angles and the window of the last Setting')],
-    ['CopyLink', 'text', QT_TRANSLATE_NOOP('Page', 'Copy link')],
-    ['EdgeLabel', 'text', QT_TRANSLATE_NOOP('Picture', 'Lines up to the edge')],
-    ['CopyLink', 'aria-description', QT_TRANSLATE_NOOP('Page',
-        "Puts an address that opens the page with the panel's fields as they are now on the clipboard")],
-    ['FullScreen', 'text', QT_TRANSLATE_NOOP('Page', 'Full screen')],
-    ['FullScreen', 'aria-description', QT_TRANSLATE_NOOP('Page',
-        'Shows the picture alone on the whole screen, as F11 does; Escape, F11 or this button come back')],
-    ['SurfaceButton', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
-    ['SurfaceButton', 'aria-description', QT_TRANSLATE_NOOP('Page',
-        'Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge')],
-    ['SurfaceTitle', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Surface')],
-    ['SurfacePart', 'aria-description', QT_TRANSLATE_NOOP('SurfaceWindow',
-        'What a whole turn of the segment AB about the chosen axis sweeps')],
-    ['ShowLettersText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Letters at the axes')],
-    ['ShowGorgeText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Gorge circle')],
-    ['ShowMeridianText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Meridian')],
-    ['ShowSecondText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Second family of lines')],
+    ['PanelTitle', 'text', 'ControlPanel'],
+    ['ViewTitle', 'text', 'ViewWindow'],
+    ['Image', 'aria-label', 'Page'],
+    ['Image', 'aria-description', 'Picture'],
+    ['Image', 'title', 'Picture'],
+    ['HelpButton', 'aria-label', 'Guide'],
+    ['HelpButton', 'title', 'Guide'],
+    ['Loading', 'text', 'Page'],
+    ['Ended', 'text', 'Page'],
+    ['FaultOK', 'text', 'Page'],
+    ['ResetView', 'text', 'Picture'],
+    ['ResetView', 'aria-description', 'Picture'],
+    ['CopyLink', 'text', 'Page'],
+    ['EdgeLabel', 'text', 'Picture'],
+    ['CopyLink', 'aria-description', 'Page'],
+    ['FullScreen', 'text', 'Page'],
+    ['FullScreen', 'aria-description', 'Page'],
+    ['SurfaceButton', 'text', 'SurfaceWindow'],
+    ['SurfaceButton', 'aria-description', 'Page'],
+    ['SurfaceTitle', 'text', 'SurfaceWindow'],
+    ['SurfacePart', 'aria-description', 'SurfaceWindow'],
+    ['ShowLettersText', 'text', 'SurfaceWindow'],
+    ['ShowGorgeText', 'text', 'SurfaceWindow'],
+    ['ShowMeridianText', 'text', 'SurfaceWindow'],
+    ['ShowSecondText', 'text', 'SurfaceWindow'],
 ];
 
 // A language as Intl reads it: a tag, or a locale name as the desktop and its catalogues write
@@ -140,6 +136,7 @@ const translation = (function () {
     const tag = name ? CATALOGUE_TAGS[name] : 'en';
     const file = `lang/${tag}.js`;
     let texts = null;
+    let missing = false; // a catalogue was wanted and did not come
 
     const root = document.documentElement;
     root.lang = tag;
@@ -153,7 +150,11 @@ const translation = (function () {
             };
             const script = document.createElement('script');
             script.src = file;
+            // The page does without it (page.js): a catalogue that did not arrive, or that ran
+            // without giving its texts (broken, or another language's), leaves the page English.
+            script.dataset.optional = '';
             script.onerror = () => resolve(null);
+            script.onload = () => resolve(null);
             document.head.append(script);
         });
     }
@@ -164,12 +165,11 @@ const translation = (function () {
     }
 
     function applyTexts() {
-        document.title = translate('ViewWindow', 'Rotational Hyperboloid');
-        for (const [id, where, text] of PAGE_TEXTS) {
+        document.title = translate('ViewWindow', document.title);
+        for (const [id, where, context] of PAGE_TEXTS) {
             const element = document.getElementById(id);
-            const translated = translate(text.context, text.source);
-            if (where === 'text') element.textContent = translated;
-            else element.setAttribute(where, translated);
+            if (where === 'text') element.textContent = translate(context, element.textContent);
+            else element.setAttribute(where, translate(context, element.getAttribute(where)));
         }
         translatePanel(translate);
     }
@@ -183,7 +183,10 @@ const translation = (function () {
     });
     const ready = Promise.all([loaded, domReady]).then(([catalogue]) => {
         texts = catalogue;
-        if (name && !catalogue) root.lang = 'en';
+        if (name && !catalogue) {
+            root.lang = 'en';
+            missing = true;
+        }
         if (catalogue) applyTexts();
         root.classList.remove('translating');
     });
@@ -195,6 +198,10 @@ const translation = (function () {
         get catalogue() {
             return texts ? file : '';
         },
+        // A catalogue was wanted, and the page is English since it did not load.
+        get missing() {
+            return missing;
+        },
         // The user's own language (`lang` or the browser's first) writes a decimal comma.
         // Asked once the page is drawn (Intl's number formats are slow to set up).
         get decimalComma() {
@@ -205,7 +212,6 @@ const translation = (function () {
 })();
 
 // `source` in the page's language; named as Qt's own, so that lupdate finds the page's texts.
-// eslint-disable-next-line no-unused-vars
 function qsTranslate(context, source) {
     return translation.translate(context, source);
 }

@@ -7,7 +7,8 @@
 // program); main-thread busy time during a run at "max"; and the page's transfer size compressed
 // with gzip.
 //
-// Usage: node browser_figures.js WASM_BUILD_FOLDER [LOADS]
+// Usage: node browser_figures.js WASM_BUILD_FOLDER [LOADS] [start]
+// ("start": only the page's start, the first pictures and the first answered click)
 'use strict';
 
 const fs = require('node:fs');
@@ -29,8 +30,8 @@ const median = (values) => {
 // What a first visit in English fetches over http(s): the service worker and the files it keeps
 // as it installs, which are those the page loads. A language's catalogue adds 2.5 to 3.1 KB.
 function transferSize(site) {
-    const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8')
-        .match(/const FILES = \[(.*)\];/)[1].match(/'[^']+'/g).map((name) => name.slice(1, -1));
+    const kept = JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8')
+        .match(/const FILES = JSON\.parse\('([^']*)'\);/)[1]);
     let raw = 0, packed = 0;
     for (const name of ['sw.js', ...kept]) {
         const data = fs.readFileSync(path.join(site, name));
@@ -50,32 +51,67 @@ async function benchInBrowser(page, base) {
     }
 }
 
-// The page's own first picture (ms from the start of navigation) and load event, one cold load
-// each (no cache, no service worker), alternating the two builds of the page.
+// Set on every page the figures load: Setting is clicked as soon as the button is there (at the
+// first frames, while the page is still arriving), as an impatient user would; the page answers
+// it once its program is ready (its state's firstAnswer).
+function clickSettingAtOnce() {
+    const click = () => {
+        const button = document.getElementById('Button1');
+        if (button) button.click();
+        else requestAnimationFrame(click);
+    };
+    requestAnimationFrame(click);
+}
+
+// When the carried first picture (first.png, the canvas's background) was on the screen: once
+// it had arrived, and not before the first paint with content; -1 where the page has none. (The
+// browser's largest-contentful-paint leaves out so plain a picture.)
+function carriedPicturePainted() {
+    const image = performance.getEntriesByName(new URL('first.png', location.href).href)[0];
+    const painted = performance.getEntriesByName('first-contentful-paint')[0];
+    return image && painted ? Math.max(image.responseEnd, painted.startTime) : -1;
+}
+
+// The page's own first picture (ms from the start of navigation), the carried picture's paint,
+// the first answered click and the load event, one cold load each (no cache, no service worker),
+// alternating the builds of the page.
 async function firstPictures(page, sites, loads, slowdown) {
     await page.devTools('Network.enable');
     await page.devTools('Network.setCacheDisabled', { cacheDisabled: true });
     await page.devTools('Network.setBypassServiceWorker', { bypass: true });
     await page.devTools('Emulation.setCPUThrottlingRate', { rate: slowdown });
-    const times = Object.fromEntries(Object.keys(sites).map((name) => [name, []]));
-    const loadEvents = Object.fromEntries(Object.keys(sites).map((name) => [name, []]));
+    const figures = ['first_picture', 'carried_picture', 'first_answer', 'load_event'];
+    const times = Object.fromEntries(figures.map((figure) => [figure,
+        Object.fromEntries(Object.keys(sites).map((name) => [name, []]))]));
+    const early = await page.page.evaluateOnNewDocument(clickSettingAtOnce);
     for (let k = 0; k < loads; ++k) {
         for (const [name, url] of Object.entries(sites)) {
             await page.goto('about:blank');
             await page.goto(url);
-            const [first, loaded] = await waitFor(() => page.evaluate(() => {
+            const [first, answer, loaded] = await waitFor(() => page.evaluate(() => {
                 const state = window.hyperboloid && window.hyperboloid.state();
                 const load = performance.getEntriesByType('navigation')[0].loadEventEnd;
-                return state && state.firstPicture >= 0 && load > 0 && [state.firstPicture, load];
+                // A floor's page has no program to answer.
+                const answered = state && (!('firstAnswer' in state) || state.firstAnswer >= 0);
+                return state && state.firstPicture >= 0 && load > 0 && answered &&
+                    [state.firstPicture, 'firstAnswer' in state ? state.firstAnswer : -1, load];
             }), 'the first picture');
-            times[name].push(first);
-            loadEvents[name].push(loaded);
+            times.first_picture[name].push(first);
+            times.carried_picture[name].push(await page.evaluate(carriedPicturePainted));
+            times.first_answer[name].push(answer);
+            times.load_event[name].push(loaded);
         }
     }
+    await page.page.removeScriptToEvaluateOnNewDocument(early.identifier);
     await page.devTools('Emulation.setCPUThrottlingRate', { rate: 1 });
-    for (const name of Object.keys(sites)) {
-        console.log(`first_picture_${name}_cpu${slowdown} ${median(times[name]).toFixed(1)} ms`);
-        console.log(`load_event_${name}_cpu${slowdown} ${median(loadEvents[name]).toFixed(1)} ms`);
+    // Over the loads that have the figure (a headless browser records no paint for some).
+    for (const figure of figures) {
+        for (const name of Object.keys(sites)) {
+            const values = times[figure][name].filter((value) => value >= 0);
+            if (values.length === 0) continue;
+            console.log(`${figure}_${name}_cpu${slowdown} ${median(values).toFixed(1)} ms`);
+            console.log(`${figure}_${name}_cpu${slowdown}_loads ${values.length} of ${loads}`);
+        }
     }
 }
 
@@ -151,6 +187,7 @@ function floorSites(site) {
 async function main() {
     const build = path.resolve(process.argv[2]);
     const loads = Number(process.argv[3] || 15);
+    const startOnly = process.argv[4] === 'start';
     const site = path.join(build, 'site');
     transferSize(site);
     // The peer: the same page taking its program as it does from the disk, hyperboloid-embedded.js
@@ -169,14 +206,14 @@ async function main() {
     const peerServers = await Promise.all(folders.map((folder) => serve(folder)));
     const page = await PuppeteerPage.launch('chromium');
     try {
-        await benchInBrowser(page, server.url);
+        if (!startOnly) await benchInBrowser(page, server.url);
         const [embeddedPage, barePage, markupPage] =
             peerServers.map((peer) => `${peer.url}index.html`);
         const sites = { streamed: `${server.url}site/index.html`, embedded: embeddedPage,
             bare: barePage, markup: markupPage };
         await firstPictures(page, sites, loads, 1);
         await firstPictures(page, sites, loads, 4);
-        await busyShare(page, server.url, 5);
+        if (!startOnly) await busyShare(page, server.url, 5);
     } finally {
         await page.close();
         server.close();

@@ -30,31 +30,45 @@ const TYPES = {
 // Set for an engine whose driver cannot watch a page's errors from its start (errorwatch.js).
 const options = { watchErrorsFromLoad: false };
 
-// A static server of the folder on a free port of the loopback address.
-function serve(folder) {
-    const server = http.createServer((request, response) => {
+// The bytes the server sends for `file` that holds `bytes`: a page gets the error watch first
+// where the engine's driver needs it.
+function served(file, bytes) {
+    if (!options.watchErrorsFromLoad || path.extname(file) !== '.html') return bytes;
+    return Buffer.from(errorWatch.withWatch(bytes.toString('utf8')));
+}
+
+// A static server of the folder on a free port of the loopback address. `how` may change what
+// it serves: `change[name]` (a path inside the folder, "hyperboloid.wasm") is a function of the
+// file's bytes (null where there is no such file) that returns what to serve instead, or null
+// for none (404); `hold[name]` is a promise the answer waits for; `cacheControl` is the header
+// every answer carries ("no-cache" unless told).
+function serve(folder, how = {}) {
+    const change = how.change || {};
+    const hold = how.hold || {};
+    const server = http.createServer(async (request, response) => {
         let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (name.endsWith('/')) name += 'index.html';
         const type = (file) => ({
             'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
-            'cache-control': 'no-cache',
+            'cache-control': how.cacheControl || 'no-cache',
         });
         if (options.watchErrorsFromLoad && name === errorWatch.PATH) {
             response.writeHead(200, type(name)).end(errorWatch.SCRIPT);
             return;
         }
         const file = path.join(folder, path.normalize(name));
-        if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) ||
-            !fs.statSync(file).isFile()) {
+        const inside = file.startsWith(folder + path.sep);
+        const exists = inside && fs.existsSync(file) && fs.statSync(file).isFile();
+        const relative = inside ? path.relative(folder, file) : '';
+        const changer = change[relative];
+        if (hold[relative]) await hold[relative];
+        let bytes = exists ? fs.readFileSync(file) : null;
+        if (changer) bytes = changer(bytes);
+        if (bytes === null) {
             response.writeHead(404).end();
             return;
         }
-        response.writeHead(200, type(file));
-        if (options.watchErrorsFromLoad && path.extname(file) === '.html') {
-            response.end(errorWatch.withWatch(fs.readFileSync(file, 'utf8')));
-            return;
-        }
-        fs.createReadStream(file).pipe(response);
+        response.writeHead(200, type(file)).end(served(file, bytes));
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
         server.url = `http://127.0.0.1:${server.address().port}/`;
@@ -139,6 +153,6 @@ async function settingAndRun(page) {
 }
 
 module.exports = {
-    SITE, REPLAY, PANEL_TABLE, options, serve, unplug, replay, actionsWithoutTicks, assertPixelsEqual,
-    assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS, viewTexts, settingAndRun,
+    SITE, REPLAY, PANEL_TABLE, options, served, serve, unplug, replay, actionsWithoutTicks,
+    assertPixelsEqual, assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS, viewTexts, settingAndRun,
 };

@@ -50,7 +50,8 @@ describe(engine, () => {
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
         'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links',
-        'lookaround', 'edgelines', 'resetview', 'surface', 'help',
+        'lookaround', 'edgelines', 'resetview', 'surface', 'help', 'loadfailures',
+        'firstpicture',
         // Last: once a page has left the full screen, WebKit's MiniBrowser shows a toolbar, which
         // keeps its window wider than a phone's screen.
         'largescreens']) {

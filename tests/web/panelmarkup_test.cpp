@@ -1,6 +1,7 @@
 // The page's panel as the native tool writes it: texts made safe for the page and for JSON, and
 // the page's markers filled. That the written page agrees with the panel table, control by
 // control, the browser suite shows.
+#include "pagetexts.h"
 #include "panelmarkup.h"
 #include "paneltable.h"
 #include "paneltablejson.h"
@@ -48,6 +49,23 @@ TEST(PanelMarkup, FillsEveryMarkerAndLeavesOtherAtSignsAlone) {
                       "a@b.org @@ @ lower@case@");
     ASSERT_TRUE(web::FillPage("<div>\n@PANEL_CONTROLS@</div>", filled, error));
     EXPECT_EQ(filled, "<div>\n" + web::PanelMarkup() + "</div>");
+}
+
+// The page's own texts, each written once in pagetexts.h, at their markers, made safe for an
+// attribute as for an element.
+TEST(PanelMarkup, FillsThePagesOwnTexts) {
+    std::string filled, error;
+    ASSERT_TRUE(web::FillPage("<title>@TEXT_PAGE_TITLE@</title><button aria-description="
+                              "\"@TEXT_COPY_LINK_USE@\">@TEXT_COPY_LINK@</button>",
+                              filled, error))
+        << error;
+    EXPECT_EQ(filled, "<title>Rotational Hyperboloid</title><button aria-description=\"Puts an "
+                      "address that opens the page with the panel's fields as they are now on "
+                      "the clipboard\">Copy link</button>");
+    for (const web::TPageText& text : web::kPageTexts) {
+        ASSERT_TRUE(web::FillPage(std::string("@") + text.marker + "@", filled, error)) << error;
+        EXPECT_EQ(filled, web::EscapeHtml(text.text)) << text.marker;
+    }
 }
 
 TEST(PanelMarkup, RefusesAMarkerItDoesNotKnow) {

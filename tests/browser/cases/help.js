@@ -113,8 +113,10 @@ describe('help', () => {
         const catalogues = fs.readdirSync(path.join(session.site, 'lang'));
         const languages = guide.about[3].replace(/^Sprachen: (.*)\.$/, '$1').split(', ');
         assert.equal(languages.length, catalogues.length + 1, guide.about[3]);
-        assert.deepEqual(languages.slice(0, 3), ['English', 'Deutsch', 'español']);
-        for (const language of ['français', 'polski', 'português do Brasil', 'русский']) {
+        assert.equal(languages[0], 'English');
+        assert.deepEqual(languages.slice(1), [...languages.slice(1)].sort());
+        for (const language of ['Deutsch', 'español', 'français', 'polski', 'português do Brasil',
+            'русский', 'čeština', '日本語']) {
             assert.ok(languages.includes(language), guide.about[3]);
         }
         await page.clickId('HelpClose');

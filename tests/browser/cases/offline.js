@@ -1,16 +1,19 @@
 // Installable and offline: the manifest's icons are what it says, Chromium finds nothing that
 // keeps the page from being installed, and after one visit over http the page opens, from its
 // own address and from its folder's, and draws with the network cut off; in the language of that
-// visit too, whose catalogue alone the worker keeps, also once the page is changed.
+// visit too, whose catalogue alone the worker keeps, also once the page is changed. A new version
+// on a server that lets the browser keep its files for a year comes whole, is announced in the
+// open page, which does not reload by itself, and works offline.
 'use strict';
 
 const assert = require('node:assert/strict');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { afterEach, beforeEach, describe, it } = require('node:test');
 
-const { assertCanvasShows, serve, unplug } = require('../harness');
+const { assertCanvasShows, served, serve, unplug } = require('../harness');
 const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
@@ -114,6 +117,99 @@ describe('installable and offline', () => {
         await assertCanvasShows(page, 'setting\n');
     });
 
+    // The site in `folder` changed as a new build changes it: the page's markup, the program's
+    // script, its WebAssembly (a custom section, which changes no behaviour) and the worker's
+    // version. Returns the new worker's cache and the digest of every file it keeps as it
+    // installs.
+    function changeBuild(folder) {
+        const edit = (name, change) => {
+            const file = path.join(folder, name);
+            fs.writeFileSync(file, change(fs.readFileSync(file)));
+        };
+        const marker = '<meta charset="utf-8">\n<meta name="build" content="next">';
+        edit('index.html', (bytes) => Buffer.from(bytes.toString('utf8')
+            .replace('<meta charset="utf-8">', marker)));
+        edit('hyperboloid.js', (bytes) => Buffer.concat([bytes, Buffer.from('// next\n')]));
+        const name = Buffer.from('build');
+        const payload = Buffer.from('next');
+        edit('hyperboloid.wasm', (bytes) => Buffer.concat([bytes,
+            Buffer.from([0, 1 + name.length + payload.length, name.length]), name, payload]));
+        let files = [];
+        let cache = '';
+        edit('sw.js', (bytes) => {
+            const worker = bytes.toString('utf8');
+            files = JSON.parse(worker.match(/const FILES = JSON\.parse\('([^']*)'\)/)[1]);
+            cache = `${worker.match(/const CACHE = '([^']+)'/)[1]}-next`;
+            return Buffer.from(worker.replace(/const CACHE = '[^']+'/, `const CACHE = '${cache}'`));
+        });
+        const digests = {};
+        for (const file of files) {
+            const bytes = served(file, fs.readFileSync(path.join(folder, file)));
+            digests[file] = crypto.createHash('sha256').update(bytes).digest('hex');
+        }
+        return { cache, digests };
+    }
+
+    // The digest of each of `files` as the cache `name` keeps it.
+    const keptDigests = (name, files) => page.evaluate(async (cacheName, names) => {
+        const cache = await caches.open(cacheName);
+        const digests = {};
+        for (const file of names) {
+            const kept = await cache.match(file);
+            const digest = kept && await crypto.subtle.digest('SHA-256', await kept.arrayBuffer());
+            digests[file] = digest && Array.from(new Uint8Array(digest),
+                (byte) => byte.toString(16).padStart(2, '0')).join('');
+        }
+        return digests;
+    }, name, files);
+
+    // The build the page shows; '' while it is going away.
+    const build = () => page.evaluate(() => {
+        const meta = document.querySelector('meta[name=build]');
+        return document.body.dataset.ready === 'true' ? (meta ? meta.content : 'first') : '';
+    }).catch(() => '');
+
+    it('takes a new version whole from a server that lets browsers keep files', async () => {
+        const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-version-'));
+        try {
+            fs.cpSync(session.site, site, { recursive: true });
+            await unplug(server);
+            server = await serve(site, { cacheControl: 'public, max-age=31536000' });
+            const address = `${server.url}index.html`;
+            await session.openPage(address);
+            await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
+                .then(() => navigator.serviceWorker.controller !== null)), 'the service worker');
+            const { cache, digests } = changeBuild(site);
+            // The next visit still opens the version its worker keeps, whose files the browser
+            // holds besides; the new worker meanwhile keeps the new files, and the page says so
+            // and stays as it is.
+            await session.openPage(address);
+            assert.equal(await build(), 'first');
+            await page.evaluate(() => {
+                window.openedBefore = true;
+            });
+            await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
+                'the notice of a new version');
+            assert.deepEqual(await page.evaluate(() => [window.openedBefore,
+                document.getElementById('UpdateNotice').textContent]),
+            [true, 'A new version is ready: Reload']);
+            assert.deepEqual(await keptDigests(cache, Object.keys(digests)), digests);
+            // Its Reload button opens the new version, which then opens without a network too.
+            await page.clickId('ReloadPage');
+            await waitFor(async () => (await build()) === 'next', 'the new version');
+            assert.deepEqual(await page.evaluate(() => caches.keys()), [cache]);
+            await page.clickId('Button1');
+            await assertCanvasShows(page, 'setting\n');
+            await cutOff();
+            await page.open(address);
+            assert.equal(await build(), 'next');
+            await page.clickId('Button1');
+            await assertCanvasShows(page, 'setting\n');
+        } finally {
+            fs.rmSync(site, { recursive: true, force: true });
+        }
+    });
+
     it('keeps the catalogue in use when a changed page brings a new worker', async () => {
         // A site of its own, which the case changes as a new version of the page would.
         const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-update-'));
@@ -126,8 +222,11 @@ describe('installable and offline', () => {
             fs.writeFileSync(worker, before.replace(version, `${version}-next`));
             await page.evaluate(() => navigator.serviceWorker.getRegistration()
                 .then((registration) => registration.update()));
+            await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
+                'the notice of a new version');
+            await page.clickId('ReloadPage');
             await waitFor(async () => {
-                const names = await page.evaluate(() => caches.keys());
+                const names = await page.evaluate(() => caches.keys()).catch(() => []);
                 return names.length === 1 && names[0] === `${version}-next`;
             }, 'the new worker in place of the old');
             assert.deepEqual(await kept(['lang/de.js', 'lang/fr.js']), ['lang/de.js']);

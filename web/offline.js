@@ -1,0 +1,85 @@
+// Offline use and installing. Over http(s), once the picture is up, a service worker (sw.js)
+// keeps the page's files, so that the page opens and works without a network from then on; the
+// manifest makes the page installable. Not from the disk, where there is neither.
+'use strict';
+
+HyperboloidPage.offline = (function () {
+    const page = HyperboloidPage;
+
+    // The manifest at once: from the disk there is nothing to install, and the browser may not
+    // even read it there.
+    if (!page.fromDisk) {
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'manifest.webmanifest';
+        document.head.append(manifest);
+    }
+
+    // A new version of the page waits, kept whole by its own worker (sw.js), while every page
+    // of the old one goes on with the old worker's files: one version never mixes with another,
+    // and the page never reloads by itself in the middle of a lesson. The page says so, and its
+    // Reload button lets the new worker take over and reloads; closing the page's every tab
+    // does as well. The body's data-update says "ready" for tests.
+    let asked = false;
+    function announceUpdates(registration) {
+        const show = () => {
+            if (page.byId('UpdateNotice')) return;
+            const note = document.createElement('p');
+            note.id = 'UpdateNotice';
+            note.setAttribute('role', 'status');
+            const text = qsTranslate('Page', 'A new version is ready:');
+            note.textContent = `${text} `;
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.id = 'ReloadPage';
+            button.textContent = qsTranslate('Page', 'Reload');
+            button.addEventListener('click', () => {
+                // Taken over already, from another of the page's tabs: the reload is all.
+                if (!registration.waiting) {
+                    location.reload();
+                    return;
+                }
+                asked = true;
+                registration.waiting.postMessage({ activate: true });
+            });
+            note.append(button);
+            page.byId('LinkBar').after(note);
+            document.body.dataset.update = 'ready';
+        };
+        // A worker that installs while a worker looks after the page is a new version.
+        const follow = (worker) => worker.addEventListener('statechange', () => {
+            if (worker.state === 'installed' && navigator.serviceWorker.controller) show();
+        });
+        if (registration.waiting && navigator.serviceWorker.controller) show();
+        if (registration.installing) follow(registration.installing);
+        registration.addEventListener('updatefound', () => follow(registration.installing));
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (asked) location.reload();
+        });
+    }
+
+    // A page the worker already looks after needs no registration: the browser looks for a new
+    // worker at each visit itself, and the worker keeps a catalogue as the page loads it. On the
+    // first visit the catalogue came before the worker, which is therefore told its name.
+    function keep() {
+        if (page.fromDisk || !('serviceWorker' in navigator)) return;
+        if (navigator.serviceWorker.controller) {
+            navigator.serviceWorker.getRegistration().then((registration) => {
+                if (registration) announceUpdates(registration);
+            });
+            return;
+        }
+        navigator.serviceWorker.register('sw.js').then((registration) => {
+            announceUpdates(registration);
+            return navigator.serviceWorker.ready;
+        }).then((registration) => {
+            if (translation.catalogue) {
+                registration.active.postMessage({ keep: translation.catalogue });
+            }
+        }).catch(() => {
+            // The page works as well without it, only not offline.
+        });
+    }
+
+    return { keep };
+})();
