@@ -261,7 +261,9 @@ void TControl_Panel::SetY2(QObject*) {
 }
 
 void TControl_Panel::SettingCP(QObject*) {
+    ++settings_;
     RunHandler([this] {
+        record_.Setting();
         scene::Setting(*Draw3D, Alfa, Beta, FieldTexts(), &settingView_);
         Draw3D->Image->RepaintNow();
         DescribePicture();
@@ -281,6 +283,10 @@ scene::TFieldTexts TControl_Panel::FieldTexts() const {
 }
 
 void TControl_Panel::Hyperboloid(QObject*) {
+    Run(CheckedAxis());
+}
+
+void TControl_Panel::Run(scene::TAxis axis) {
     // Each Start during a run nests inside that run's wait; past the bound a Start does nothing.
     // Once the program is ending, a new run would only put the end off.
     if (runningRuns_ >= scene::kMaxNestedRuns || EndRequested()) {
@@ -288,20 +294,36 @@ void TControl_Panel::Hyperboloid(QObject*) {
         return;
     }
     ++runningRuns_;
+    record_.Started(axis);
     {
         const TEndingHold hold;
-        RunHandler([] { TurnSegment(WaitForTick); });
+        RunHandler([axis] { TurnSegment(axis, WaitForTick); });
     }
     --runningRuns_;
+    record_.Unwind(runningRuns_);
+}
+
+void TControl_Panel::MakeRuns(const std::vector<scene::TAxis>& runs) {
+    const int settings = settings_;
+    for (const scene::TAxis axis : runs) {
+        if (settings_ != settings || EndRequested()) return;
+        Run(axis);
+    }
+}
+
+scene::TAxis TControl_Panel::CheckedAxis() const {
+    if (RadioRotX->isChecked()) return scene::TAxis::X;
+    if (RadioRotY->isChecked()) return scene::TAxis::Y;
+    return scene::TAxis::Z;
 }
 
 void TurnSegment(void (*wait)()) {
+    TurnSegment(Control_Panel->CheckedAxis(), wait);
+}
+
+void TurnSegment(scene::TAxis axis, void (*wait)()) {
     // This run's own matrix: another Start or a new choice of axis does not change it.
-    TMatrix4 step;
-    if (Control_Panel->RadioRotX->isChecked()) step = scene::StepMatrix(scene::TAxis::X);
-    if (Control_Panel->RadioRotY->isChecked()) step = scene::StepMatrix(scene::TAxis::Y);
-    if (Control_Panel->RadioRotZ->isChecked()) step = scene::StepMatrix(scene::TAxis::Z);
-    scene::TurnSegment(*Draw3D, step, wait, [] { Draw3D->Image->RepaintNow(); });
+    scene::TurnSegment(*Draw3D, scene::StepMatrix(axis), wait, [] { Draw3D->Image->RepaintNow(); });
 }
 
 void WaitForTick() {

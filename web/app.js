@@ -168,6 +168,7 @@
         if (view === '' || view === openedView || faultBox.open || call.ended()) return;
         openedView = view;
         const axis = withText(fragment, (text) => call.openLink(text, checkedAxis()));
+        if (program._hb_opened_speed() !== 0) speedBar.set(program._hb_opened_speed());
         for (const name of EDIT_FIELDS) {
             byId(name).value = typed[name] = call.field(name);
         }
@@ -233,7 +234,7 @@
 
     function copyLink() {
         sendFields();
-        const link = call.link(checkedAxis());
+        const link = call.link(checkedAxis(), speedBar.value);
         const address = `${location.href.split('#')[0]}#${link}`;
         copyText(address).then(() => tell(qsTranslate('Page', 'Link copied')), () => {
             // Where the browser keeps the clipboard closed, the address bar shows the link.
@@ -514,7 +515,7 @@
             // Texts of any length go in through the program's heap (openLink, viewParts).
             openLink: module.cwrap('hb_open_link', 'string', ['number', 'string']),
             viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
-            link: module.cwrap('hb_link', 'string', ['string']),
+            link: module.cwrap('hb_link', 'string', ['string', 'number']),
             viewFields: module.cwrap('hb_view_fields', 'string', []),
             surface: module.cwrap('hb_surface', 'string', Array(7).fill('string')),
             figures: module.cwrap('hb_figures', null, ['number', 'string']),

@@ -147,9 +147,15 @@ EMSCRIPTEN_KEEPALIVE const char* hb_view_parts(const char* text) {
     return Return(scene::ViewParts(text));
 }
 
-// The link of the fields the program holds, with the axis of that letter checked.
-EMSCRIPTEN_KEEPALIVE const char* hb_link(const char* axis) {
-    return Return(host->Link(scene::AxisOfLetter(axis).value_or(scene::TAxis::Z)));
+// The link of the fields the program holds, with the axis of that letter checked and the speed
+// bar at `speed`.
+EMSCRIPTEN_KEEPALIVE const char* hb_link(const char* axis, int speed) {
+    return Return(host->Link(scene::AxisOfLetter(axis).value_or(scene::TAxis::Z), speed));
+}
+
+// The speed bar's position the link opened last carries; 0 where it carries none.
+EMSCRIPTEN_KEEPALIVE int hb_opened_speed() {
+    return host->OpenedSpeed();
 }
 
 // The window's sides `factor` times as long about (column, row), for a pinch.
