@@ -6,6 +6,7 @@
 #include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureformats.h"
+#include "picturesvg.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
 #include "surfacewindow.h"
@@ -134,21 +135,45 @@ void TPictureMenu::CopyLink() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(PanelLink(*panel_)));
 }
 
+std::optional<std::string> TPictureMenu::VectorPicture() const {
+    const scene::TTranslate translate = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    };
+    return scene::PictureSvg(
+        *view_, scene::PictureCaption(panel_->FieldTexts(), panel_->CheckedAxis(), translate));
+}
+
 void TPictureMenu::SavePictureAs() {
     // The picture as it is when the user asks, whatever a run draws while the dialog is open.
     const QImage picture = Picture();
+    const std::optional<std::string> vector = VectorPicture();
     AskSavePath(view_, QDir(folder_).filePath(QStringLiteral("hyperboloid.png")),
-                [this, picture](const QString& path) { Save(picture, path); });
+                [this, picture, vector](const QString& path) { Save(picture, vector, path); });
 }
 
-void TPictureMenu::Save(const QImage& picture, const QString& path) {
+void TPictureMenu::Save(const QImage& picture, const std::optional<std::string>& vector,
+                        const QString& path) {
     if (path.isEmpty()) return;
     const QByteArray format = PictureFormatForName(path);
     // Written beside the target and renamed over it at the end: a failure leaves no half file.
     QSaveFile file(path);
     QImageWriter writer(&file, format);
     QString reason;
-    if (format.isEmpty()) {
+    if (format == "svg" && !vector) {
+        reason = QCoreApplication::translate(
+            "PictureMenu", "The picture holds more lines than the program remembers, so it "
+                           "cannot be drawn again as a vector picture. Save it as PNG.");
+    } else if (format == "svg") {
+        if (!file.open(QIODevice::WriteOnly)) {
+            reason = file.errorString();
+        } else if (file.write(vector->data(), static_cast<qint64>(vector->size())) !=
+                   static_cast<qint64>(vector->size())) {
+            reason = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    } else if (format.isEmpty()) {
         // Never a file whose contents are not what its name says.
         reason = QCoreApplication::translate(
                      "PictureMenu",

@@ -12,6 +12,9 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+#include <string>
+
 class QAction;
 class QMenu;
 class QPoint;
@@ -43,7 +46,10 @@ class TPictureMenu : public QObject {
   private:
     void ShowMenu(const QPoint& at);
     QImage Picture() const;
-    void Save(const QImage& picture, const QString& path);
+    // The vector picture of what the view remembers, with the fields' values; empty where the
+    // memory does not hold the whole picture.
+    std::optional<std::string> VectorPicture() const;
+    void Save(const QImage& picture, const std::optional<std::string>& vector, const QString& path);
 
     TDraw3D* view_;
     QWidget* image_; // the view's Image
