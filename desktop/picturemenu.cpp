@@ -6,6 +6,7 @@
 #include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureformats.h"
+#include "pictureprint.h"
 #include "picturesvg.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
@@ -31,6 +32,8 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    print_ = new QAction(QCoreApplication::translate("PictureMenu", "Print..."), this);
+    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     copyLink_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy link"), this);
     edgeLines_ = new QAction(QCoreApplication::translate("Picture", "Lines up to the edge"), this);
     edgeLines_->setCheckable(true);
@@ -46,13 +49,14 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     // I for information: the surface named and measured.
     surface_ = new QAction(QCoreApplication::translate("PictureMenu", "Surface..."), this);
     surface_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    for (QAction* action : {copy_, save_, copyLink_, showPanel_, surface_}) {
+    for (QAction* action : {copy_, save_, print_, copyLink_, showPanel_, surface_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
         action->setShortcutContext(Qt::WindowShortcut);
         view->addAction(action);
     }
     connect(copy_, &QAction::triggered, this, &TPictureMenu::CopyPicture);
     connect(save_, &QAction::triggered, this, &TPictureMenu::SavePictureAs);
+    connect(print_, &QAction::triggered, this, &TPictureMenu::PrintPicture);
     connect(copyLink_, &QAction::triggered, this, &TPictureMenu::CopyLink);
     connect(showPanel_, &QAction::triggered, this, &TPictureMenu::ShowControlPanel);
     connect(surface_, &QAction::triggered, this, [this] { ShowSurfaceWindow(view_, panel_); });
@@ -96,6 +100,7 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_ = new QMenu(view_);
         menu_->addAction(copy_);
         menu_->addAction(save_);
+        menu_->addAction(print_);
         menu_->addAction(copyLink_);
         menu_->addSeparator();
         menu_->addAction(showPanel_);
@@ -135,12 +140,28 @@ void TPictureMenu::CopyLink() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(PanelLink(*panel_)));
 }
 
-std::optional<std::string> TPictureMenu::VectorPicture() const {
+scene::TPictureCaption TPictureMenu::Caption() const {
     const scene::TTranslate translate = [](const char* context, const char* text) {
         return QCoreApplication::translate(context, text).toStdString();
     };
-    return scene::PictureSvg(
-        *view_, scene::PictureCaption(panel_->FieldTexts(), panel_->CheckedAxis(), translate));
+    return scene::PictureCaption(panel_->FieldTexts(), panel_->CheckedAxis(), translate);
+}
+
+std::optional<std::string> TPictureMenu::VectorPicture() const {
+    return scene::PictureSvg(*view_, Caption());
+}
+
+void TPictureMenu::PrintPicture() {
+    // The picture as it is when the user asks, whatever a run draws while the dialog is open.
+    auto lines = std::make_shared<std::optional<std::vector<scene::TPictureLine>>>(
+        scene::PictureLines(*view_));
+    auto surface = std::make_shared<TPixelSurface>(view_->Surface);
+    auto caption = std::make_shared<scene::TPictureCaption>(Caption());
+    AskPrinter(view_, [this, lines, surface, caption](std::shared_ptr<QPrinter> printer) {
+        if (!::PrintPicture(*printer, *lines, *surface, *caption).isEmpty()) return;
+        NoticeSaveFailure(
+            view_, QCoreApplication::translate("PictureMenu", "The picture could not be printed."));
+    });
 }
 
 void TPictureMenu::SavePictureAs() {

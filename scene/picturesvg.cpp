@@ -44,33 +44,20 @@ std::string Number(double value) {
     return text;
 }
 
-// The lines as paths, one for each run of lines of one colour, in the order drawn.
-class TSvgLines : public TLineWatch {
+// Collects the lines as the picture draws them.
+class TLineList : public TLineWatch {
   public:
-    TSvgLines(int width, int height) : width_(width), height_(height) {}
+    TLineList(int width, int height) : width_(width), height_(height) {}
 
     void Line(TPixel P, TPixel Q, std::uint8_t red, std::uint8_t green,
               std::uint8_t blue) override {
         // Between the pixels' centres; a line beyond the picture is cut just outside it, so that
         // no renderer meets coordinates of billions, whose single precision would bend it.
-        double x0 = P.x + 0.5, y0 = P.y + 0.5, x1 = Q.x + 0.5, y1 = Q.y + 0.5;
-        if (!Clip(x0, y0, x1, y1)) return;
-        const unsigned colour = static_cast<unsigned>(red) << 16 | green << 8 | blue;
-        if (paths_.empty() || paths_.back().first != colour) paths_.push_back({colour, ""});
-        std::string& path = paths_.back().second;
-        path.append("M").append(Number(x0)).append(" ").append(Number(y0));
-        path.append("L").append(Number(x1)).append(" ").append(Number(y1));
+        TPictureLine line{P.x + 0.5, P.y + 0.5, Q.x + 0.5, Q.y + 0.5, red, green, blue};
+        if (Clip(line.x0, line.y0, line.x1, line.y1)) lines.push_back(line);
     }
 
-    std::string Paths() const {
-        std::string text;
-        for (const auto& [colour, path] : paths_) {
-            char stroke[8];
-            std::snprintf(stroke, sizeof stroke, "%06x", colour);
-            text += "<path stroke=\"#" + std::string(stroke) + "\" d=\"" + path + "\"/>\n";
-        }
-        return text;
-    }
+    std::vector<TPictureLine> lines;
 
   private:
     // Liang-Barsky against the picture widened by two pixels a side.
@@ -99,8 +86,27 @@ class TSvgLines : public TLineWatch {
     }
 
     int width_, height_;
-    std::vector<std::pair<unsigned, std::string>> paths_;
 };
+
+// The lines as paths, one for each run of lines of one colour, in the order drawn.
+std::string Paths(const std::vector<TPictureLine>& lines) {
+    std::string text;
+    for (std::size_t k = 0; k < lines.size();) {
+        const TPictureLine& first = lines[k];
+        char stroke[8];
+        std::snprintf(stroke, sizeof stroke, "%02x%02x%02x", first.red, first.green, first.blue);
+        text.append("<path stroke=\"#").append(stroke).append("\" d=\"");
+        for (; k < lines.size() && lines[k].red == first.red && lines[k].green == first.green &&
+               lines[k].blue == first.blue;
+             ++k) {
+            const TPictureLine& line = lines[k];
+            text.append("M").append(Number(line.x0)).append(" ").append(Number(line.y0));
+            text.append("L").append(Number(line.x1)).append(" ").append(Number(line.y1));
+        }
+        text.append("\"/>\n");
+    }
+    return text;
+}
 
 } // namespace
 
@@ -126,9 +132,9 @@ TPictureCaption PictureCaption(const TFieldTexts& texts, TAxis axis, const TTran
     return result;
 }
 
-std::optional<std::string> PictureSvg(const TViewState& view, const TPictureCaption& caption) {
+std::optional<std::vector<TPictureLine>> PictureLines(const TViewState& view) {
     const int width = view.Surface.Width(), height = view.Surface.Height();
-    TSvgLines lines(width, height);
+    TLineList lines(width, height);
     TViewState scratch;
     scratch.SetImageSize(width, height);
     scratch.LineWatch = &lines;
@@ -136,7 +142,13 @@ std::optional<std::string> PictureSvg(const TViewState& view, const TPictureCapt
     if (view.Drawn.Begun() && !DrawRemembered(scratch, view, view.Drawn.View())) {
         return std::nullopt;
     }
+    return std::move(lines.lines);
+}
 
+std::optional<std::string> PictureSvg(const TViewState& view, const TPictureCaption& caption) {
+    const std::optional<std::vector<TPictureLine>> lines = PictureLines(view);
+    if (!lines) return std::nullopt;
+    const int width = view.Surface.Width(), height = view.Surface.Height();
     const int lineCount = static_cast<int>(caption.lines.size());
     const int band = lineCount == 0 ? 0 : 2 * kCaptionMargin + lineCount * kCaptionLineHeight;
     const std::string w = std::to_string(width), h = std::to_string(height);
@@ -156,7 +168,7 @@ std::optional<std::string> PictureSvg(const TViewState& view, const TPictureCapt
     // than blurred into its neighbours at the picture's own size.
     svg += "<g clip-path=\"url(#picture)\" fill=\"none\" stroke-width=\"1\" "
            "stroke-linecap=\"square\" shape-rendering=\"crispEdges\">\n" +
-           lines.Paths() + "</g>\n";
+           Paths(*lines) + "</g>\n";
     if (lineCount > 0) {
         svg += "<g font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" font-size=\"13\" "
                "fill=\"#000000\">\n";

@@ -7,6 +7,7 @@
 
 #include "scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,17 @@ struct TPictureCaption {
 // The fields' texts as typed (A, B, the angles, the window with the upper y bound shown) and the
 // axis, with the panel's own labels, translated.
 TPictureCaption PictureCaption(const TFieldTexts& texts, TAxis axis, const TTranslate& translate);
+
+// A line of the picture in its pixels' coordinates (a pixel's centre is at its column and row
+// plus one half), cut a little outside the picture where it reaches beyond.
+struct TPictureLine {
+    double x0, y0, x1, y1;
+    std::uint8_t red, green, blue;
+};
+
+// The lines of the picture `view` remembers, in the order drawn, as PictureSvg draws them;
+// nullopt where it would.
+std::optional<std::vector<TPictureLine>> PictureLines(const TViewState& view);
 
 // The SVG document of the picture `view` remembers, in the view it was drawn in (before the
 // first Setting a white one); nullopt where the memory does not hold it whole (past its bound).

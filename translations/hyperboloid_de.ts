@@ -615,6 +615,18 @@ zum Beispiel:</translation>
         <source>Surface...</source>
         <translation>Fläche...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Das Bild enthält mehr Linien, als sich das Programm merkt; es kann daher nicht als Vektorgrafik neu gezeichnet werden. Speichern Sie es als PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

@@ -615,6 +615,18 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>Surface...</source>
         <translation>Superficie...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>La imagen tiene más líneas de las que el programa recuerda, así que no puede volver a dibujarse como imagen vectorial. Guárdela como PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

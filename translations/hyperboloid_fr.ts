@@ -615,6 +615,18 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>Surface...</source>
         <translation>Surface...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>L&apos;image n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>L&apos;image contient plus de lignes que le programme n&apos;en retient : elle ne peut pas être redessinée en image vectorielle. Enregistrez-la en PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

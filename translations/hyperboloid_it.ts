@@ -614,6 +614,18 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Surface...</source>
         <translation>Superficie...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Non è stato possibile stampare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>L&apos;immagine contiene più linee di quante il programma ne ricordi, quindi non può essere ridisegnata come immagine vettoriale. Salvala come PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

@@ -614,6 +614,18 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>Surface...</source>
         <translation>Powierzchnia...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Nie udało się wydrukować obrazu.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Obraz ma więcej linii, niż program pamięta, więc nie można go narysować ponownie jako grafiki wektorowej. Zapisz go jako PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

@@ -615,6 +615,18 @@ exemplo:</translation>
         <source>Surface...</source>
         <translation>Superfície...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>A imagem tem mais linhas do que o programa guarda, por isso não pode ser redesenhada como imagem vetorial. Salve-a como PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

@@ -615,6 +615,18 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Surface...</source>
         <translation>Поверхность...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Не удалось напечатать изображение.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>В изображении больше линий, чем программа запоминает, поэтому его нельзя заново нарисовать как векторное. Сохраните его в PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

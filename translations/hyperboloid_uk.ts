@@ -615,6 +615,18 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Surface...</source>
         <translation>Поверхня...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Не вдалося надрукувати зображення.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Зображення має більше ліній, ніж програма запам’ятовує, тому його не можна знову намалювати як векторне. Збережіть його в PNG.</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

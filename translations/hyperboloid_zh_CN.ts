@@ -614,6 +614,18 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Surface...</source>
         <translation>曲面...</translation>
     </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>无法打印图片。</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>图片中的线条超出了程序能记住的数量，无法重新绘制为矢量图。请将其保存为 PNG。</translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>

@@ -1,11 +1,15 @@
 // The picture for paper: saved as SVG from the picture's menu, it is the picture's own lines,
 // which a renderer (rsvg-convert) draws at 500 x 500 within one pixel of every drawn pixel, and
-// at twice the size within two, in the lines' colours, with the fields' values as its caption.
+// at twice the size within two, in the lines' colours, with the fields' values as its caption;
+// printed (to PDF, read back with pdftoppm and pdftotext), one page holds the same lines, large,
+// and the caption.
 #include "appfixture.h"
 #include "panellink.h"
 #include "picturedialogs.h"
+#include "pictureprint.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,6 +70,79 @@ double Distance(const TSvgLine& line, double x, double y) {
     return std::hypot(line.x0 + t * dx - x, line.y0 + t * dy - y);
 }
 
+// Where the picture rendered `scale` times its size (its top left 500 * scale pixels square) is
+// not the surface's within a pixel of the picture: a drawn pixel without an inked one near it, an
+// inked one without a drawn one, or a colour the lines do not have. Empty where it is.
+QString RenderedFault(const QImage& rendered, int scale, const TPixelSurface& surface,
+                      const std::vector<TSvgLine>& lines) {
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < 500 * scale && y < 500 * scale &&
+               RenderedColour(rendered, x, y) != kWhite;
+    };
+    const auto drawnAt = [&](int c, int r) {
+        return surface.Contains(c, r) && SurfaceColour(surface, c, r) != kWhite;
+    };
+    for (int r = 0; r < 500; ++r) {
+        for (int c = 0; c < 500; ++c) {
+            if (!drawnAt(c, r)) continue;
+            bool near = false;
+            for (int y = (r - 1) * scale; y < (r + 2) * scale && !near; ++y) {
+                for (int x = (c - 1) * scale; x < (c + 2) * scale && !near; ++x) near = inked(x, y);
+            }
+            if (!near) {
+                return QStringLiteral("scale %1: nothing rendered near column %2, row %3")
+                    .arg(scale)
+                    .arg(c)
+                    .arg(r);
+            }
+        }
+    }
+    for (int y = 0; y < 500 * scale; ++y) {
+        for (int x = 0; x < 500 * scale; ++x) {
+            if (!inked(x, y)) continue;
+            const TColour colour = RenderedColour(rendered, x, y);
+            if (std::none_of(lines.begin(), lines.end(),
+                             [&](const TSvgLine& l) { return l.colour == colour; })) {
+                return QStringLiteral("scale %1: a colour no line has at %2, %3")
+                    .arg(scale)
+                    .arg(x)
+                    .arg(y);
+            }
+            const int c = x / scale, r = y / scale;
+            bool near = false;
+            for (int dr = -1; dr <= 1 && !near; ++dr) {
+                for (int dc = -1; dc <= 1 && !near; ++dc) near = drawnAt(c + dc, r + dr);
+            }
+            if (!near) {
+                return QStringLiteral("scale %1: a line at %2, %3 where the picture has none")
+                    .arg(scale)
+                    .arg(x)
+                    .arg(y);
+            }
+        }
+    }
+    return {};
+}
+
+// The lines as the vector picture holds them.
+std::vector<TSvgLine> LinesOf(const std::vector<scene::TPictureLine>& picture) {
+    std::vector<TSvgLine> lines;
+    for (const scene::TPictureLine& l : picture) {
+        lines.push_back({{l.red, l.green, l.blue}, l.x0, l.y0, l.x1, l.y1});
+    }
+    return lines;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning() << program << process.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class TestPaper : public TWindowsTest {
@@ -101,7 +178,11 @@ class TestPaper : public TWindowsTest {
     }
 
   private slots:
-    void initTestCase() { QVERIFY(!QStandardPaths::findExecutable("rsvg-convert").isEmpty()); }
+    void initTestCase() {
+        for (const char* tool : {"rsvg-convert", "pdftoppm", "pdftotext"}) {
+            QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
+        }
+    }
     void init() {
         app.SetUp();
         folder = std::make_unique<QTemporaryDir>();
@@ -158,47 +239,8 @@ class TestPaper : public TWindowsTest {
             QVERIFY(!rendered.isNull());
             QCOMPARE(rendered.width(), 500 * scale);
             QVERIFY(rendered.height() > 500 * scale); // the caption under the picture
-            const auto inked = [&](int x, int y) {
-                return x >= 0 && y >= 0 && x < 500 * scale && y < 500 * scale &&
-                       RenderedColour(rendered, x, y) != kWhite;
-            };
-            const auto drawnAt = [&](int c, int r) {
-                return surface.Contains(c, r) && SurfaceColour(surface, c, r) != kWhite;
-            };
-            for (int r = 0; r < 500; ++r) {
-                for (int c = 0; c < 500; ++c) {
-                    if (!drawnAt(c, r)) continue;
-                    bool near = false;
-                    for (int y = (r - 1) * scale; y < (r + 2) * scale && !near; ++y) {
-                        for (int x = (c - 1) * scale; x < (c + 2) * scale && !near; ++x) {
-                            near = inked(x, y);
-                        }
-                    }
-                    QVERIFY2(near, qPrintable(QStringLiteral("scale %1: nothing rendered near "
-                                                             "column %2, row %3")
-                                                  .arg(scale)
-                                                  .arg(c)
-                                                  .arg(r)));
-                }
-            }
-            for (int y = 0; y < 500 * scale; ++y) {
-                for (int x = 0; x < 500 * scale; ++x) {
-                    if (!inked(x, y)) continue;
-                    const TColour colour = RenderedColour(rendered, x, y);
-                    QVERIFY(std::any_of(lines.begin(), lines.end(),
-                                        [&](const TSvgLine& l) { return l.colour == colour; }));
-                    const int c = x / scale, r = y / scale;
-                    bool near = false;
-                    for (int dr = -1; dr <= 1 && !near; ++dr) {
-                        for (int dc = -1; dc <= 1 && !near; ++dc) near = drawnAt(c + dc, r + dr);
-                    }
-                    QVERIFY2(near, qPrintable(QStringLiteral("scale %1: a line at %2, %3 where "
-                                                             "the picture has none")
-                                                  .arg(scale)
-                                                  .arg(x)
-                                                  .arg(y)));
-                }
-            }
+            const QString fault = RenderedFault(rendered, scale, surface, lines);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
     }
 
@@ -239,6 +281,93 @@ class TestPaper : public TWindowsTest {
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].contains(QStringLiteral("Save it as PNG")), qPrintable(notices[0]));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Printed to PDF with Qt's PDF printer, the page read back: one page, the picture's lines
+    // where its pixels are (drawn at twice the picture's size), and the caption's text.
+    void printingPutsThePictureAndItsCaptionOnOnePage_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("upright") << "A=3,-3,-5&B=3,3,5&view=30,35&axis=z&show=letters&start"
+                                 << QPageLayout::Portrait;
+        QTest::newRow("across") << "A=1,2,-5&B=3,3,5&view=40,25&x=-9,9&y=-9&axis=y&start"
+                                << QPageLayout::Landscape;
+    }
+    void printingPutsThePictureAndItsCaptionOnOnePage() {
+        QFETCH(QString, link);
+        QFETCH(QPageLayout::Orientation, orientation);
+        OpenPanelLink(*Control_Panel, link.toStdString());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Control_Panel->Runs().size() == 1 && Control_Panel->RunningRuns() == 0, 60000);
+        const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(orientation);
+        const std::optional<std::vector<scene::TPictureLine>> picture =
+            scene::PictureLines(*Draw3D);
+        QVERIFY(picture.has_value());
+        const scene::TPictureCaption caption =
+            scene::PictureCaption(Control_Panel->FieldTexts(), Control_Panel->CheckedAxis(),
+                                  [](const char*, const char* text) { return std::string(text); });
+        const QRectF at = PrintPicture(printer, picture, Draw3D->Surface, caption);
+        QVERIFY(!at.isEmpty());
+        // Large: the page's width or its height less the caption, within its margins.
+        const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+        QVERIFY(at.width() > 0.6 * std::min(paper.width(), paper.height()));
+
+        // The picture drawn 1000 pixels square, without smoothing, where the page put it.
+        const double resolution = 1000 * 72.0 / at.width();
+        const QString base = folder->filePath(QStringLiteral("page"));
+        Run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-aa"),
+             QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+             QStringLiteral("-r"), QString::number(resolution, 'f', 6), QStringLiteral("-x"),
+             QString::number(std::lround(at.x() * resolution / 72)), QStringLiteral("-y"),
+             QString::number(std::lround(at.y() * resolution / 72)), QStringLiteral("-W"),
+             QStringLiteral("1000"), QStringLiteral("-H"), QStringLiteral("1000"), pdf, base});
+        const QImage rendered =
+            QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered.size(), QSize(1000, 1000));
+        const QString fault = RenderedFault(rendered, 2, Draw3D->Surface, LinesOf(*picture));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+        // Blanks in a row come back as one.
+        for (const std::string& line : caption.lines) {
+            QVERIFY2(text.simplified().contains(QString::fromStdString(line).simplified()),
+                     qPrintable(text));
+        }
+    }
+
+    // Ctrl+P and the menu's entry ask for a printer, and print on the one chosen; the caption
+    // speaks the user's language through the same labels as the panel.
+    void ctrlPAndTheMenuPrint() {
+        Control_Panel->SettingCP(nullptr);
+        int asked = 0;
+        const QString pdf = folder->filePath(QStringLiteral("asked.pdf"));
+        SetPrinterAsker([&](QWidget* parent, auto chosen) {
+            ++asked;
+            QCOMPARE(parent, static_cast<QWidget*>(Draw3D));
+            auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            chosen(printer);
+        });
+        QVERIFY(Activate(Draw3D));
+        QTest::keyClick(Draw3D, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                    .contains(QStringLiteral("Rotate about the z axis")));
+        QVERIFY(QFile::remove(pdf));
+        QAction* print = MenuEntry(QStringLiteral("Print..."));
+        QVERIFY(print != nullptr);
+        QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        print->trigger();
+        QCOMPARE(asked, 2);
+        QVERIFY(QFile::exists(pdf));
     }
 };
 

@@ -59,7 +59,7 @@ class TestPicture : public QObject {
     TSavePathAsker fileDialog;     // the program's own
     TSaveFailureNotice failureBox; // the program's own
 
-    static constexpr int kShowPanel = 4; // after Copy, Save, Copy link and a separator
+    static constexpr int kShowPanel = 5; // after Copy, Save, Print, Copy link and a separator
 
     // How the user asks for each action: the menu's entry, or its key.
     void Ask(const QString& how, int action) {
@@ -115,7 +115,8 @@ class TestPicture : public QObject {
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
         }
         QCOMPARE(entries,
-                 (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Copy link|", "|",
+                 (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Print...|Ctrl+P",
+                              "Copy link|", "|",
                               "Show control panel|F9", "Surface...|Ctrl+I", "|", "Reset view|Home",
                               "Full screen|F11", "Lines up to the edge|"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));

@@ -57,56 +57,56 @@ class TestTranslations : public QObject {
                 << QString::fromUtf8(fault) << QString::fromUtf8(closing) << QString::fromUtf8(ok);
         };
         row("en", "Control panel", "Rotational Hyperboloid",
-            {"Copy picture", "Save picture as...", "Copy link", "Show control panel", "Surface...",
+            {"Copy picture", "Save picture as...", "Print...", "Copy link", "Show control panel", "Surface...",
              "Reset view", "Full screen"},
             "PNG image (*.png)", "Floating point division by zero.",
             "Rotational Hyperboloid (closing)", "OK");
         row("de", "Bedienfeld", "Rotationshyperboloid",
-            {"Bild kopieren", "Bild speichern unter...", "Link kopieren", "Bedienfeld anzeigen",
+            {"Bild kopieren", "Bild speichern unter...", "Drucken...", "Link kopieren", "Bedienfeld anzeigen",
              "Fläche...", "Ansicht zurücksetzen", "Vollbild"},
             "PNG-Bild (*.png)", "Gleitkomma-Division durch null.",
             "Rotationshyperboloid (wird beendet)", "OK");
         row("fr", "Panneau de commande", "Hyperboloïde de révolution",
-            {"Copier l'image", "Enregistrer l'image sous...", "Copier le lien",
+            {"Copier l'image", "Enregistrer l'image sous...", "Imprimer...", "Copier le lien",
              "Afficher le panneau de commande", "Surface...", "Réinitialiser la vue",
              "Plein écran"},
             "Image PNG (*.png)", "Division par zéro en virgule flottante.",
             "Hyperboloïde de révolution (fermeture)", "OK");
         row("es", "Panel de control", "Hiperboloide de revolución",
-            {"Copiar imagen", "Guardar imagen como...", "Copiar enlace",
+            {"Copiar imagen", "Guardar imagen como...", "Imprimir...", "Copiar enlace",
              "Mostrar el panel de control", "Superficie...", "Restablecer vista",
              "Pantalla completa"},
             "Imagen PNG (*.png)", "División por cero en coma flotante.",
             "Hiperboloide de revolución (cerrando)", "Aceptar");
         row("pt_BR", "Painel de controle", "Hiperboloide de revolução",
-            {"Copiar imagem", "Salvar imagem como...", "Copiar link",
+            {"Copiar imagem", "Salvar imagem como...", "Imprimir...", "Copiar link",
              "Mostrar o painel de controle", "Superfície...", "Redefinir visualização",
              "Tela cheia"},
             "Imagem PNG (*.png)", "Divisão por zero em ponto flutuante.",
             "Hiperboloide de revolução (encerrando)", "OK");
         row("it", "Pannello di controllo", "Iperboloide di rotazione",
-            {"Copia immagine", "Salva immagine come...", "Copia link",
+            {"Copia immagine", "Salva immagine come...", "Stampa...", "Copia link",
              "Mostra il pannello di controllo", "Superficie...", "Ripristina vista",
              "Schermo intero"},
             "Immagine PNG (*.png)", "Divisione per zero in virgola mobile.",
             "Iperboloide di rotazione (in chiusura)", "OK");
         row("pl", "Panel sterowania", "Hiperboloida obrotowa",
-            {"Kopiuj obraz", "Zapisz obraz jako...", "Kopiuj link", "Pokaż panel sterowania",
+            {"Kopiuj obraz", "Zapisz obraz jako...", "Drukuj...", "Kopiuj link", "Pokaż panel sterowania",
              "Powierzchnia...", "Resetuj widok", "Pełny ekran"},
             "Obraz PNG (*.png)", "Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.",
             "Hiperboloida obrotowa (zamykanie)", "OK");
         row("ru", "Панель управления", "Гиперболоид вращения",
-            {"Копировать изображение", "Сохранить изображение как...", "Копировать ссылку",
+            {"Копировать изображение", "Сохранить изображение как...", "Печать...", "Копировать ссылку",
              "Показать панель управления", "Поверхность...", "Сбросить вид", "Во весь экран"},
             "Изображение PNG (*.png)", "Деление на ноль в арифметике с плавающей точкой.",
             "Гиперболоид вращения (закрывается)", "OK");
         row("uk", "Панель керування", "Гіперболоїд обертання",
-            {"Копіювати зображення", "Зберегти зображення як...", "Копіювати посилання",
+            {"Копіювати зображення", "Зберегти зображення як...", "Друк...", "Копіювати посилання",
              "Показати панель керування", "Поверхня...", "Скинути вигляд", "На весь екран"},
             "Зображення PNG (*.png)", "Ділення на нуль в арифметиці з рухомою комою.",
             "Гіперболоїд обертання (закривається)", "OK");
         row("zh_CN", "控制面板", "旋转双曲面",
-            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面...", "重置视图",
+            {"复制图片", "图片另存为...", "打印...", "复制链接", "显示控制面板", "曲面...", "重置视图",
              "全屏"},
             "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
     }
@@ -212,7 +212,7 @@ class TestTranslations : public QObject {
         app.SetUp();
         QCOMPARE(Control_Panel->windowTitle(), QStringLiteral("Control panel"));
         QCOMPARE(MenuTexts(),
-                 (QStringList{"Copy picture", "Save picture as...", "Copy link",
+                 (QStringList{"Copy picture", "Save picture as...", "Print...", "Copy link",
                               "Show control panel", "Surface...", "Reset view", "Full screen"}));
     }
 };
