@@ -132,6 +132,17 @@ TPictureCaption PictureCaption(const TFieldTexts& texts, TAxis axis, const TTran
     return result;
 }
 
+std::vector<std::pair<std::string, std::string>> PictureCaptionTexts() {
+    std::vector<std::pair<std::string, std::string>> texts;
+    const TTranslate note = [&](const char* context, const char* text) {
+        const std::pair<std::string, std::string> pair{context, text};
+        if (std::find(texts.begin(), texts.end(), pair) == texts.end()) texts.push_back(pair);
+        return std::string();
+    };
+    for (const TAxis axis : {TAxis::X, TAxis::Y, TAxis::Z}) PictureCaption({}, axis, note);
+    return texts;
+}
+
 std::optional<std::vector<TPictureLine>> PictureLines(const TViewState& view) {
     const int width = view.Surface.Width(), height = view.Surface.Height();
     TLineList lines(width, height);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scene {
@@ -38,6 +39,10 @@ struct TPictureLine {
 // The lines of the picture `view` remembers, in the order drawn, as PictureSvg draws them;
 // nullopt where it would.
 std::optional<std::vector<TPictureLine>> PictureLines(const TViewState& view);
+
+// The texts PictureCaption translates, as (context, source text) pairs, each once: for a host
+// that translates them all beforehand.
+std::vector<std::pair<std::string, std::string>> PictureCaptionTexts();
 
 // The SVG document of the picture `view` remembers, in the view it was drawn in (before the
 // first Setting a white one); nullopt where the memory does not hold it whole (past its bound).

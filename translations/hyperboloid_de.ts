@@ -523,6 +523,62 @@ zum Beispiel:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Zeigt oder verbirgt, was eine volle Drehung der Strecke überstreicht: Name, Gleichung und Kehlkreis</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Das Bild enthält mehr Linien, als sich die Seite merkt: Speichern Sie es als PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Das Bild konnte nicht geteilt werden</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Speichert das Bild, wie es jetzt ist, 500 mal 500 Pixel, als hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Legt das Bild, wie es jetzt ist, als Grafik in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Bild teilen</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Gibt das Bild an eine andere App weiter, als Nachricht oder E-Mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Als SVG speichern</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Speichert das Bild als Linien, die in jeder Größe scharf bleiben, mit den Werten der Felder darunter, als hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Druckt das Bild groß auf eine Seite, mit den Werten der Felder darunter</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -523,6 +523,62 @@ rellena los campos del panel y pulsa Aplicar (e Iniciar si contiene
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Muestra u oculta lo que barre una vuelta completa del segmento: su nombre, su ecuación y su garganta</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>No se pudo guardar la imagen</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>La imagen tiene más líneas de las que la página recuerda: guárdela como PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagen copiada</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>No se pudo compartir la imagen</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Guarda la imagen tal como está, de 500 por 500 píxeles, como hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Pone la imagen tal como está en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Compartir imagen</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Pasa la imagen a otra aplicación, como mensaje o correo</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Guardar como SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Guarda la imagen como líneas que se ven nítidas a cualquier tamaño, con los valores de los campos debajo, como hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Imprime la imagen en grande en una página, con los valores de los campos debajo</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -523,6 +523,62 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Affiche ou masque ce que balaie un tour complet du segment : son nom, son équation et sa gorge</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>L&apos;image contient plus de lignes que la page n&apos;en retient : enregistrez-la en PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>L&apos;image n&apos;a pas pu être partagée</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Enregistre l&apos;image telle qu&apos;elle est, 500 sur 500 pixels, sous hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Met l&apos;image telle qu&apos;elle est dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Partager l&apos;image</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Transmet l&apos;image à une autre application, en message ou en courriel</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Enregistrer en SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Enregistre l&apos;image en lignes qui restent nettes à toute taille, avec les valeurs des champs en dessous, sous hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Imprime l&apos;image en grand sur une page, avec les valeurs des champs en dessous</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -522,6 +522,62 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra o nasconde ciò che descrive un giro completo del segmento: nome, equazione e gola</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Non è stato possibile salvare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>L&apos;immagine contiene più linee di quante la pagina ne ricordi: salvala come PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Immagine copiata</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Non è stato possibile condividere l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Salva l&apos;immagine com&apos;è ora, 500 per 500 pixel, come hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Mette l&apos;immagine com&apos;è ora negli appunti</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Condividi immagine</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Passa l&apos;immagine a un&apos;altra app, come messaggio o e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Salva come SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Salva l&apos;immagine come linee che restano nitide a ogni dimensione, con i valori dei campi sotto, come hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Stampa l&apos;immagine in grande su una pagina, con i valori dei campi sotto</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

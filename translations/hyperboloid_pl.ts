@@ -522,6 +522,62 @@ panelu i naciska Ustaw (oraz Start, jeśli zawiera „start”), na przykład:</
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Pokazuje lub ukrywa, co zakreśla pełny obrót odcinka: nazwę, równanie i okrąg gardzielowy</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Nie udało się zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Obraz ma więcej linii, niż strona pamięta: zapisz go jako PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Obraz skopiowany</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Nie udało się udostępnić obrazu</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Zapisuje obraz w obecnym stanie, 500 na 500 pikseli, jako hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Umieszcza obraz w obecnym stanie w schowku</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Udostępnij obraz</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Przekazuje obraz innej aplikacji, jako wiadomość lub e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Zapisz jako SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Zapisuje obraz jako linie, które pozostają ostre w każdym rozmiarze, z wartościami pól pod spodem, jako hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Drukuje obraz w dużym rozmiarze na jednej stronie, z wartościami pól pod spodem</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

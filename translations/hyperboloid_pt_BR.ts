@@ -523,6 +523,62 @@ exemplo:</translation>
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Mostra ou oculta o que uma volta completa do segmento descreve: nome, equação e garganta</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Não foi possível salvar a imagem</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>A imagem tem mais linhas do que a página guarda: salve-a como PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagem copiada</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Não foi possível compartilhar a imagem</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Salva a imagem como está agora, 500 por 500 pixels, como hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Coloca a imagem como está agora na área de transferência</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Compartilhar imagem</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Envia a imagem para outro app, como mensagem ou e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Salvar como SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Salva a imagem como linhas que ficam nítidas em qualquer tamanho, com os valores dos campos embaixo, como hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Imprime a imagem grande em uma página, com os valores dos campos embaixo</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

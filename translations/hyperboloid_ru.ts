@@ -523,6 +523,62 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показывает или скрывает, что описывает полный оборот отрезка: название, уравнение и горловую окружность</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>В изображении больше линий, чем страница запоминает: сохраните его в PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Изображение скопировано</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Не удалось поделиться изображением</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Сохраняет изображение в нынешнем виде, 500 на 500 пикселей, как hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Помещает изображение в нынешнем виде в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Поделиться изображением</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Передаёт изображение другому приложению, сообщением или письмом</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Сохранить как SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Сохраняет изображение линиями, которые остаются чёткими при любом размере, со значениями полей под ним, как hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Печатает изображение крупно на одной странице, со значениями полей под ним</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

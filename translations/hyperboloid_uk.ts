@@ -523,6 +523,62 @@ fields and presses Setting (and Start where it says &quot;start&quot;), for exam
         <source>Shows or hides what a whole turn of the segment sweeps: its name, equation and gorge</source>
         <translation>Показує або ховає, що описує повний оберт відрізка: назву, рівняння і горлове коло</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Не вдалося зберегти зображення</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Зображення має більше ліній, ніж сторінка запам’ятовує: збережіть його в PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Зображення скопійовано</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Не вдалося поділитися зображенням</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Зберігає зображення в теперішньому вигляді, 500 на 500 пікселів, як hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Поміщає зображення в теперішньому вигляді в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Поділитися зображенням</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Передає зображення іншому застосунку, повідомленням або листом</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Зберегти як SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Зберігає зображення лініями, які лишаються чіткими за будь-якого розміру, зі значеннями полів під ним, як hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Друкує зображення великим на одній сторінці, зі значеннями полів під ним</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

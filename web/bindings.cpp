@@ -2,6 +2,7 @@
 // UTF-8 and go out as pointers into storage that stays valid until the next call.
 #include "numbertext.h"
 #include "paneltablejson.h"
+#include "picturesvg.h"
 #include "surfacekind.h"
 #include "webhost.h"
 
@@ -10,6 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,54 @@ EMSCRIPTEN_KEEPALIVE const char* hb_surface(const char* a1, const char* a2, cons
         json += "]}";
     }
     return Return(json + "]");
+}
+
+// The texts the picture's caption translates, as JSON: a list of [context, source text].
+EMSCRIPTEN_KEEPALIVE const char* hb_caption_texts() {
+    std::string json = "[";
+    for (const auto& [context, text] : scene::PictureCaptionTexts()) {
+        if (json.size() > 1) json += ',';
+        json += '[' + web::JsonString(context) + ',' + web::JsonString(text) + ']';
+    }
+    return Return(json + "]");
+}
+
+extern "C++" {
+namespace {
+
+// The caption of the fields the program holds and the axis of that letter, its texts translated
+// as `translations` gives them: hb_caption_texts's, in its order, each ended by a U+0001.
+scene::TPictureCaption Caption(const char* axis, std::string_view translations) {
+    const std::vector<std::pair<std::string, std::string>> sources = scene::PictureCaptionTexts();
+    std::vector<std::string> translated;
+    for (std::size_t end; (end = translations.find('\x01')) != std::string_view::npos;) {
+        translated.emplace_back(translations.substr(0, end));
+        translations.remove_prefix(end + 1);
+    }
+    const scene::TTranslate translate = [&](const char* context, const char* text) {
+        for (std::size_t k = 0; k < sources.size() && k < translated.size(); ++k) {
+            if (sources[k].first == context && sources[k].second == text) return translated[k];
+        }
+        return std::string(text);
+    };
+    return scene::PictureCaption(host->Session().Texts(),
+                                 scene::AxisOfLetter(axis).value_or(scene::TAxis::Z), translate);
+}
+
+} // namespace
+}
+
+// The picture's caption (picturesvg.h), one line after another, each ended by a line break.
+EMSCRIPTEN_KEEPALIVE const char* hb_picture_caption(const char* axis, const char* translations) {
+    std::string text;
+    for (const std::string& line : Caption(axis, translations).lines) text += line + '\n';
+    return Return(text);
+}
+
+// The picture as SVG with its caption; empty where its memory does not hold it whole.
+EMSCRIPTEN_KEEPALIVE const char* hb_picture_svg(const char* axis, const char* translations) {
+    return Return(scene::PictureSvg(host->Session().View(), Caption(axis, translations))
+                      .value_or(std::string()));
 }
 
 // The figures the picture draws, as bits: 1 the gorge circle, 2 the meridian, 4 the second

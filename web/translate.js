@@ -48,6 +48,21 @@ const PAGE_TEXTS = [
     ['ShowGorgeText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Gorge circle')],
     ['ShowMeridianText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Meridian')],
     ['ShowSecondText', 'text', QT_TRANSLATE_NOOP('SurfaceWindow', 'Second family of lines')],
+    ['SavePicture', 'text', QT_TRANSLATE_NOOP('Page', 'Save picture')],
+    ['SavePicture', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        'Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png')],
+    ['CopyPicture', 'text', QT_TRANSLATE_NOOP('Page', 'Copy picture')],
+    ['CopyPicture', 'aria-description',
+        QT_TRANSLATE_NOOP('Page', 'Puts the picture as it is now on the clipboard as an image')],
+    ['SharePicture', 'text', QT_TRANSLATE_NOOP('Page', 'Share picture')],
+    ['SharePicture', 'aria-description',
+        QT_TRANSLATE_NOOP('Page', 'Hands the picture to another app, as a message or a mail')],
+    ['SaveVector', 'text', QT_TRANSLATE_NOOP('Page', 'Save as SVG')],
+    ['SaveVector', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        "Saves the picture as lines that stay sharp at any size, with the fields' values under it, as hyperboloid.svg")],
+    ['PrintPictureButton', 'text', QT_TRANSLATE_NOOP('Page', 'Print')],
+    ['PrintPictureButton', 'aria-description', QT_TRANSLATE_NOOP('Page',
+        "Prints the picture on one page, large, with the fields' values under it")],
 ];
 
 // A language as Intl reads it: a tag, or a locale name as the desktop and its catalogues write
