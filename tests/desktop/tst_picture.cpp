@@ -116,9 +116,8 @@ class TestPicture : public QObject {
         }
         QCOMPARE(entries,
                  (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Print...|Ctrl+P",
-                              "Copy link|", "|",
-                              "Show control panel|F9", "Surface...|Ctrl+I", "|", "Reset view|Home",
-                              "Full screen|F11", "Lines up to the edge|"}));
+                              "Copy link|", "|", "Show control panel|F9", "Surface...|Ctrl+I", "|",
+                              "Reset view|Home", "Full screen|F11", "Lines up to the edge|"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
         menu->close();
     }

@@ -57,13 +57,13 @@ class TestTranslations : public QObject {
                 << QString::fromUtf8(fault) << QString::fromUtf8(closing) << QString::fromUtf8(ok);
         };
         row("en", "Control panel", "Rotational Hyperboloid",
-            {"Copy picture", "Save picture as...", "Print...", "Copy link", "Show control panel", "Surface...",
-             "Reset view", "Full screen"},
+            {"Copy picture", "Save picture as...", "Print...", "Copy link", "Show control panel",
+             "Surface...", "Reset view", "Full screen"},
             "PNG image (*.png)", "Floating point division by zero.",
             "Rotational Hyperboloid (closing)", "OK");
         row("de", "Bedienfeld", "Rotationshyperboloid",
-            {"Bild kopieren", "Bild speichern unter...", "Drucken...", "Link kopieren", "Bedienfeld anzeigen",
-             "Fläche...", "Ansicht zurücksetzen", "Vollbild"},
+            {"Bild kopieren", "Bild speichern unter...", "Drucken...", "Link kopieren",
+             "Bedienfeld anzeigen", "Fläche...", "Ansicht zurücksetzen", "Vollbild"},
             "PNG-Bild (*.png)", "Gleitkomma-Division durch null.",
             "Rotationshyperboloid (wird beendet)", "OK");
         row("fr", "Panneau de commande", "Hyperboloïde de révolution",
@@ -91,13 +91,14 @@ class TestTranslations : public QObject {
             "Immagine PNG (*.png)", "Divisione per zero in virgola mobile.",
             "Iperboloide di rotazione (in chiusura)", "OK");
         row("pl", "Panel sterowania", "Hiperboloida obrotowa",
-            {"Kopiuj obraz", "Zapisz obraz jako...", "Drukuj...", "Kopiuj link", "Pokaż panel sterowania",
-             "Powierzchnia...", "Resetuj widok", "Pełny ekran"},
+            {"Kopiuj obraz", "Zapisz obraz jako...", "Drukuj...", "Kopiuj link",
+             "Pokaż panel sterowania", "Powierzchnia...", "Resetuj widok", "Pełny ekran"},
             "Obraz PNG (*.png)", "Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.",
             "Hiperboloida obrotowa (zamykanie)", "OK");
         row("ru", "Панель управления", "Гиперболоид вращения",
-            {"Копировать изображение", "Сохранить изображение как...", "Печать...", "Копировать ссылку",
-             "Показать панель управления", "Поверхность...", "Сбросить вид", "Во весь экран"},
+            {"Копировать изображение", "Сохранить изображение как...", "Печать...",
+             "Копировать ссылку", "Показать панель управления", "Поверхность...", "Сбросить вид",
+             "Во весь экран"},
             "Изображение PNG (*.png)", "Деление на ноль в арифметике с плавающей точкой.",
             "Гиперболоид вращения (закрывается)", "OK");
         row("uk", "Панель керування", "Гіперболоїд обертання",
@@ -106,8 +107,8 @@ class TestTranslations : public QObject {
             "Зображення PNG (*.png)", "Ділення на нуль в арифметиці з рухомою комою.",
             "Гіперболоїд обертання (закривається)", "OK");
         row("zh_CN", "控制面板", "旋转双曲面",
-            {"复制图片", "图片另存为...", "打印...", "复制链接", "显示控制面板", "曲面...", "重置视图",
-             "全屏"},
+            {"复制图片", "图片另存为...", "打印...", "复制链接", "显示控制面板", "曲面...",
+             "重置视图", "全屏"},
             "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
     }
 
