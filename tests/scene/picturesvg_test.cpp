@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -81,6 +82,58 @@ TEST(PictureSvg, WhiteBeforeTheFirstSettingAndNoneBeyondTheMemory) {
     TViewState& view = player.session->View();
     for (std::size_t k = 0; k < TDrawnSegments::kCapacity; ++k) view.Drawn.Add(view.A, view.B);
     EXPECT_FALSE(scene::PictureSvg(view, kNoCaption).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// The caption: the fields' texts as typed, with the panel's labels as the host translates them,
+// and the texts a host translates beforehand are exactly those asked for.
+TEST(PictureCaption, TheFieldsTextsUnderTheTranslatedLabels) {
+    scene::TFieldTexts texts;
+    texts.A1 = "1,5";
+    texts.Alfa = "40";
+    texts.X1 = "-8";
+    texts.Y2 = "10.00";
+    std::vector<std::pair<std::string, std::string>> asked;
+    const scene::TTranslate translate = [&](const char* context, const char* text) {
+        asked.emplace_back(context, text);
+        return "<" + std::string(text) + ">";
+    };
+    const scene::TPictureCaption caption = scene::PictureCaption(texts, scene::TAxis::Y, translate);
+    EXPECT_EQ(caption.title, "<Rotational Hyperboloid>");
+    EXPECT_EQ(caption.lines, (std::vector<std::string>{
+                                 "<A => 1,5, -3, -5    <B => 3, 3, 5",
+                                 "<Horizontal angle> 40\u00B0    <Vertical angle> 35\u00B0",
+                                 "<Scale>:  <x => -8 \u2026 7    <y => -7 \u2026 10.00",
+                                 "<Rotate about the y axis>",
+                             }));
+    const auto texts_ = scene::PictureCaptionTexts();
+    for (const auto& pair : asked) {
+        EXPECT_NE(std::find(texts_.begin(), texts_.end(), pair), texts_.end()) << pair.second;
+    }
+    // Every axis's label among them, each text once.
+    for (const char* axis : {"Rotate about the x axis", "Rotate about the z axis"}) {
+        EXPECT_NE(std::find(texts_.begin(), texts_.end(),
+                            std::pair<std::string, std::string>("ControlPanelAccessible", axis)),
+                  texts_.end());
+    }
+    for (std::size_t k = 0; k < texts_.size(); ++k) {
+        EXPECT_EQ(std::count(texts_.begin(), texts_.end(), texts_[k]), 1);
+    }
+}
+
+// Markup in a field's text is text in the file.
+TEST(PictureSvg, TheCaptionIsEscaped) {
+    TStackPlayer player;
+    scene::TPictureCaption caption;
+    caption.title = "a<b";
+    caption.lines = {"x & \"y\" > z"};
+    const std::string svg = scene::PictureSvg(player.session->View(), caption).value();
+    EXPECT_NE(svg.find("<title>a&lt;b</title>"), std::string::npos);
+    EXPECT_NE(svg.find(">x &amp; &quot;y&quot; &gt; z</text>"), std::string::npos);
+    EXPECT_EQ(svg.find("a<b"), std::string::npos);
 }
 
 } // namespace
