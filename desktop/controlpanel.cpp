@@ -262,6 +262,7 @@ void TControl_Panel::SetY2(QObject*) {
 
 void TControl_Panel::SettingCP(QObject*) {
     ++settings_;
+    comingRuns_.clear();
     RunHandler([this] {
         record_.Setting();
         scene::Setting(*Draw3D, Alfa, Beta, FieldTexts(), &settingView_);
@@ -305,10 +306,22 @@ void TControl_Panel::Run(scene::TAxis axis) {
 
 void TControl_Panel::MakeRuns(const std::vector<scene::TAxis>& runs) {
     const int settings = settings_;
-    for (const scene::TAxis axis : runs) {
-        if (settings_ != settings || EndRequested()) return;
+    comingRuns_ = runs;
+    while (!comingRuns_.empty()) {
+        if (settings_ != settings || EndRequested()) break;
+        const scene::TAxis axis = comingRuns_.front();
+        comingRuns_.erase(comingRuns_.begin());
         Run(axis);
     }
+    if (settings_ != settings || EndRequested()) comingRuns_.clear();
+}
+
+std::vector<scene::TAxis> TControl_Panel::Runs() const {
+    std::vector<scene::TAxis> runs = record_.Runs();
+    for (const scene::TAxis axis : comingRuns_) {
+        if (static_cast<int>(runs.size()) < scene::kMaxLinkRuns) runs.push_back(axis);
+    }
+    return runs;
 }
 
 scene::TAxis TControl_Panel::CheckedAxis() const {

@@ -67,7 +67,8 @@ class TControl_Panel : public QWidget {
     // The axis the radio buttons check.
     scene::TAxis CheckedAxis() const;
     // The runs since the last Setting, for the view's link.
-    const std::vector<scene::TAxis>& Runs() const { return record_.Runs(); }
+    // A link's runs still to come (MakeRuns) among them.
+    std::vector<scene::TAxis> Runs() const;
     // A link's runs, one after another, each as Start makes it but about its own axis; they stop
     // at a Setting that comes between and once the program is ending.
     void MakeRuns(const std::vector<scene::TAxis>& runs);
@@ -89,7 +90,8 @@ class TControl_Panel : public QWidget {
 
     int runningRuns_ = 0;
     scene::TRunRecord record_;
-    int settings_ = 0; // Settings pressed, which end a link's runs
+    int settings_ = 0;                     // Settings pressed, which end a link's runs
+    std::vector<scene::TAxis> comingRuns_; // a link's runs not yet started
     scene::TSettingView settingView_;
     std::function<void()> settingWatch_;
 };

@@ -247,8 +247,18 @@ class TestViewLink : public TWindowsTest {
         QCOMPARE(Control_Panel->TrackBar1->value(), 2);
         // The fastest pace again, which changes no pixel and keeps the test short.
         Control_Panel->TrackBar1->setValue(1);
+        // A link copied during the first run carries the one still to come too.
+        QString during;
+        TPaintWatch paints(Draw3D->Image);
+        paints.afterPaint = [&](int) {
+            if (during.isEmpty() && Control_Panel->RunningRuns() == 1) {
+                during = QString::fromStdString(PanelLink(*Control_Panel));
+            }
+        };
         QTRY_VERIFY_WITH_TIMEOUT(
             Control_Panel->Runs().size() == 2 && Control_Panel->RunningRuns() == 0, 60000);
+        QCOMPARE(during,
+                 QString(link).replace(QStringLiteral("speed=2"), QStringLiteral("speed=1")));
         const TPicture opened = Now();
         QCOMPARE(opened.fields, sent.fields);
         QVERIFY(SameBytes(opened.surface, sent.surface));
