@@ -314,7 +314,8 @@ class TestPicture : public QObject {
         const QStringList filters = dialog->nameFilters();
         QCOMPARE(filters.value(0), QStringLiteral("PNG image (*.png)"));
         QCOMPARE(dialog->selectedNameFilter(), filters.value(0));
-        for (const char* filter : {"JPEG image (*.jpg *.jpeg)", "BMP image (*.bmp)"}) {
+        for (const char* filter :
+             {"JPEG image (*.jpg *.jpeg)", "BMP image (*.bmp)", "SVG image (*.svg)"}) {
             QVERIFY2(filters.contains(QString::fromLatin1(filter)), qPrintable(filters.join('|')));
         }
         // As the user chooses: the keyboard on the dialog's list of file types.
