@@ -268,7 +268,10 @@ void TControl_Panel::SetY2(QObject*) {
 }
 
 void TControl_Panel::SettingCP(QObject*) {
+    ++settings_;
+    comingRuns_.clear();
     RunHandler([this] {
+        record_.Setting();
         scene::Setting(*Draw3D, Alfa, Beta, FieldTexts(), &settingView_);
         Draw3D->Image->RepaintNow();
         DescribePicture();
@@ -288,6 +291,10 @@ scene::TFieldTexts TControl_Panel::FieldTexts() const {
 }
 
 void TControl_Panel::Hyperboloid(QObject*) {
+    Run(CheckedAxis());
+}
+
+void TControl_Panel::Run(scene::TAxis axis) {
     // Each Start during a run nests inside that run's wait; past the bound a Start does nothing.
     // Once the program is ending, a new run would only put the end off.
     if (runningRuns_ >= scene::kMaxNestedRuns || EndRequested()) {
@@ -295,20 +302,48 @@ void TControl_Panel::Hyperboloid(QObject*) {
         return;
     }
     ++runningRuns_;
+    record_.Started(axis);
     {
         const TEndingHold hold;
-        RunHandler([] { TurnSegment(WaitForTick); });
+        RunHandler([axis] { TurnSegment(axis, WaitForTick); });
     }
     --runningRuns_;
+    record_.Unwind(runningRuns_);
+}
+
+void TControl_Panel::MakeRuns(const std::vector<scene::TAxis>& runs) {
+    const int settings = settings_;
+    comingRuns_ = runs;
+    while (!comingRuns_.empty()) {
+        if (settings_ != settings || EndRequested()) break;
+        const scene::TAxis axis = comingRuns_.front();
+        comingRuns_.erase(comingRuns_.begin());
+        Run(axis);
+    }
+    if (settings_ != settings || EndRequested()) comingRuns_.clear();
+}
+
+std::vector<scene::TAxis> TControl_Panel::Runs() const {
+    std::vector<scene::TAxis> runs = record_.Runs();
+    for (const scene::TAxis axis : comingRuns_) {
+        if (static_cast<int>(runs.size()) < scene::kMaxLinkRuns) runs.push_back(axis);
+    }
+    return runs;
+}
+
+scene::TAxis TControl_Panel::CheckedAxis() const {
+    if (RadioRotX->isChecked()) return scene::TAxis::X;
+    if (RadioRotY->isChecked()) return scene::TAxis::Y;
+    return scene::TAxis::Z;
 }
 
 void TurnSegment(void (*wait)()) {
+    TurnSegment(Control_Panel->CheckedAxis(), wait);
+}
+
+void TurnSegment(scene::TAxis axis, void (*wait)()) {
     // This run's own matrix: another Start or a new choice of axis does not change it.
-    TMatrix4 step;
-    if (Control_Panel->RadioRotX->isChecked()) step = scene::StepMatrix(scene::TAxis::X);
-    if (Control_Panel->RadioRotY->isChecked()) step = scene::StepMatrix(scene::TAxis::Y);
-    if (Control_Panel->RadioRotZ->isChecked()) step = scene::StepMatrix(scene::TAxis::Z);
-    scene::TurnSegment(*Draw3D, step, wait, [] { Draw3D->Image->RepaintNow(); });
+    scene::TurnSegment(*Draw3D, scene::StepMatrix(axis), wait, [] { Draw3D->Image->RepaintNow(); });
 }
 
 void WaitForTick() {

@@ -2,12 +2,14 @@
 // the segment about an axis.
 #pragma once
 
+#include "runrecord.h"
 #include "scene.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -62,6 +64,14 @@ class TControl_Panel : public QWidget {
     void Timer1Timer(QObject* sender); // tick of the pacing timer
 
     int RunningRuns() const { return runningRuns_; }
+    // The axis the radio buttons check.
+    scene::TAxis CheckedAxis() const;
+    // The runs since the last Setting, for the view's link.
+    // A link's runs still to come (MakeRuns) among them.
+    std::vector<scene::TAxis> Runs() const;
+    // A link's runs, one after another, each as Start makes it but about its own axis; they stop
+    // at a Setting that comes between and once the program is ending.
+    void MakeRuns(const std::vector<scene::TAxis>& runs);
 
     // The texts of the edit fields, as the scene reads them.
     scene::TFieldTexts FieldTexts() const;
@@ -75,7 +85,13 @@ class TControl_Panel : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Start's run about `axis`, or a beep past the nesting bound.
+    void Run(scene::TAxis axis);
+
     int runningRuns_ = 0;
+    scene::TRunRecord record_;
+    int settings_ = 0;                     // Settings pressed, which end a link's runs
+    std::vector<scene::TAxis> comingRuns_; // a link's runs not yet started
     scene::TSettingView settingView_;
     std::function<void()> settingWatch_;
 };
@@ -95,3 +111,5 @@ void WaitForTick();
 // One run of the animation: 80 steps about the checked axis, each drawn, then `wait`, then
 // repainted. The Start handler waits with WaitForTick; a fault leaves to the caller.
 void TurnSegment(void (*wait)());
+// The same about `axis`.
+void TurnSegment(scene::TAxis axis, void (*wait)());

@@ -11,30 +11,26 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
-namespace {
-
-scene::TAxis CheckedAxis(const TControl_Panel& panel) {
-    if (panel.RadioRotX->isChecked()) return scene::TAxis::X;
-    if (panel.RadioRotY->isChecked()) return scene::TAxis::Y;
-    return scene::TAxis::Z;
-}
-
-} // namespace
+#include <vector>
 
 std::string PanelLink(const TControl_Panel& panel) {
     scene::TViewLink link;
     link.texts = panel.FieldTexts();
-    link.axis = CheckedAxis(panel);
+    link.axis = panel.CheckedAxis();
     link.edgeLines = Draw3D != nullptr && Draw3D->EdgeLines;
     if (Draw3D != nullptr) link.show = Draw3D->Figures.shown;
+    link.runs = panel.Runs();
+    // The pace of the runs; a link without any stays as short as it was.
+    if (!link.runs.empty()) link.speed = panel.TrackBar1->value();
     return scene::WriteViewLink(link);
 }
 
 void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
     scene::TViewLink current;
     current.texts = panel.FieldTexts();
-    current.axis = CheckedAxis(panel);
+    current.axis = panel.CheckedAxis();
     current.edgeLines = Draw3D != nullptr && Draw3D->EdgeLines;
     if (Draw3D != nullptr) current.show = Draw3D->Figures.shown;
     scene::TLinkOpening opening = scene::PlanLinkOpening(text, current);
@@ -58,9 +54,12 @@ void OpenPanelLink(TControl_Panel& panel, std::string_view text) {
         if (TSurfaceWindow* window = SurfaceWindow(Draw3D)) window->ShowSwitches(opening.link.show);
     }
     if (opening.leaveBound) panel.SetY2(panel.EditX1);
+    if (opening.link.speed != 0) panel.TrackBar1->setValue(opening.link.speed);
     if (opening.setting) panel.SettingCP(panel.Button1);
-    if (opening.start) {
+    if (opening.runs > 0) {
+        const std::vector<scene::TAxis> runs(opening.link.runs.begin(),
+                                             opening.link.runs.begin() + opening.runs);
         QMetaObject::invokeMethod(
-            &panel, [&panel] { panel.Hyperboloid(panel.Start_Button); }, Qt::QueuedConnection);
+            &panel, [&panel, runs] { panel.MakeRuns(runs); }, Qt::QueuedConnection);
     }
 }

@@ -41,6 +41,8 @@ std::vector<TFormat> WritableFormats() {
         const QString ending = QString::fromLatin1(format).toLower();
         if (!covered.contains(ending)) add({ending});
     }
+    // The vector picture, which the program writes itself (scene/picturesvg.h).
+    if (!covered.contains(QStringLiteral("svg"))) add({QStringLiteral("svg")});
     std::sort(formats.begin(), formats.end(), [](const TFormat& a, const TFormat& b) {
         const bool aPng = a.name == QLatin1String("PNG"), bPng = b.name == QLatin1String("PNG");
         return aPng != bPng ? aPng : a.name < b.name;
@@ -71,6 +73,7 @@ QByteArray PictureFormatForName(const QString& path) {
     const QString ending = QFileInfo(path).suffix().toLower();
     if (ending.isEmpty()) return QByteArrayLiteral("png");
     const QByteArray format = ending.toLatin1();
+    if (format == "svg") return format;
     return QImageWriter::supportedImageFormats().contains(format) ? format : QByteArray();
 }
 

@@ -7,6 +7,8 @@
 #include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureformats.h"
+#include "pictureprint.h"
+#include "picturesvg.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
 #include "surfacewindow.h"
@@ -31,6 +33,8 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     copy_->setShortcut(KeySequence("copy"));
     save_ = new QAction(QCoreApplication::translate("PictureMenu", "Save picture as..."), this);
     save_->setShortcut(KeySequence("save"));
+    print_ = new QAction(QCoreApplication::translate("PictureMenu", "Print..."), this);
+    print_->setShortcut(KeySequence("print"));
     copyLink_ = new QAction(QCoreApplication::translate("PictureMenu", "Copy link"), this);
     edgeLines_ = new QAction(QCoreApplication::translate("Picture", "Lines up to the edge"), this);
     edgeLines_->setCheckable(true);
@@ -46,13 +50,14 @@ TPictureMenu::TPictureMenu(TDraw3D* view, TControl_Panel* panel)
     // I for information: the surface named and measured.
     surface_ = new QAction(QCoreApplication::translate("PictureMenu", "Surface..."), this);
     surface_->setShortcut(KeySequence("surface"));
-    for (QAction* action : {copy_, save_, copyLink_, showPanel_, surface_}) {
+    for (QAction* action : {copy_, save_, print_, copyLink_, showPanel_, surface_}) {
         // The keys act in the view window only: in the panel's fields Ctrl+C still copies text.
         action->setShortcutContext(Qt::WindowShortcut);
         view->addAction(action);
     }
     connect(copy_, &QAction::triggered, this, &TPictureMenu::CopyPicture);
     connect(save_, &QAction::triggered, this, &TPictureMenu::SavePictureAs);
+    connect(print_, &QAction::triggered, this, &TPictureMenu::PrintPicture);
     connect(copyLink_, &QAction::triggered, this, &TPictureMenu::CopyLink);
     connect(showPanel_, &QAction::triggered, this, &TPictureMenu::ShowControlPanel);
     connect(surface_, &QAction::triggered, this, [this] { ShowSurfaceWindow(view_, panel_); });
@@ -96,6 +101,7 @@ void TPictureMenu::ShowMenu(const QPoint& at) {
         menu_ = new QMenu(view_);
         menu_->addAction(copy_);
         menu_->addAction(save_);
+        menu_->addAction(print_);
         menu_->addAction(copyLink_);
         menu_->addSeparator();
         menu_->addAction(showPanel_);
@@ -139,21 +145,61 @@ void TPictureMenu::CopyLink() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(PanelLink(*panel_)));
 }
 
+scene::TPictureCaption TPictureMenu::Caption() const {
+    const scene::TTranslate translate = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).toStdString();
+    };
+    return scene::PictureCaption(panel_->FieldTexts(), panel_->CheckedAxis(), translate);
+}
+
+std::optional<std::string> TPictureMenu::VectorPicture() const {
+    return scene::PictureSvg(*view_, Caption());
+}
+
+void TPictureMenu::PrintPicture() {
+    // The picture as it is when the user asks, whatever a run draws while the dialog is open.
+    auto lines = std::make_shared<std::optional<std::vector<scene::TPictureLine>>>(
+        scene::PictureLines(*view_));
+    auto surface = std::make_shared<TPixelSurface>(view_->Surface);
+    auto caption = std::make_shared<scene::TPictureCaption>(Caption());
+    AskPrinter(view_, [this, lines, surface, caption](std::shared_ptr<QPrinter> printer) {
+        if (!::PrintPicture(*printer, *lines, *surface, *caption).isEmpty()) return;
+        NoticeSaveFailure(
+            view_, QCoreApplication::translate("PictureMenu", "The picture could not be printed."));
+    });
+}
+
 void TPictureMenu::SavePictureAs() {
     // The picture as it is when the user asks, whatever a run draws while the dialog is open.
     const QImage picture = Picture();
+    const std::optional<std::string> vector = VectorPicture();
     AskSavePath(view_, QDir(folder_).filePath(QStringLiteral("hyperboloid.png")),
-                [this, picture](const QString& path) { Save(picture, path); });
+                [this, picture, vector](const QString& path) { Save(picture, vector, path); });
 }
 
-void TPictureMenu::Save(const QImage& picture, const QString& path) {
+void TPictureMenu::Save(const QImage& picture, const std::optional<std::string>& vector,
+                        const QString& path) {
     if (path.isEmpty()) return;
     const QByteArray format = PictureFormatForName(path);
     // Written beside the target and renamed over it at the end: a failure leaves no half file.
     QSaveFile file(path);
     QImageWriter writer(&file, format);
     QString reason;
-    if (format.isEmpty()) {
+    if (format == "svg" && !vector) {
+        reason = QCoreApplication::translate(
+            "PictureMenu", "The picture holds more lines than the program remembers, so it "
+                           "cannot be drawn again as a vector picture. Save it as PNG.");
+    } else if (format == "svg") {
+        if (!file.open(QIODevice::WriteOnly)) {
+            reason = file.errorString();
+        } else if (file.write(vector->data(), static_cast<qint64>(vector->size())) !=
+                   static_cast<qint64>(vector->size())) {
+            reason = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
+    } else if (format.isEmpty()) {
         // Never a file whose contents are not what its name says.
         reason = QCoreApplication::translate(
                      "PictureMenu",

@@ -19,12 +19,6 @@
 
 namespace {
 
-scene::TAxis CheckedAxis(const TControl_Panel& panel) {
-    if (panel.RadioRotX->isChecked()) return scene::TAxis::X;
-    if (panel.RadioRotY->isChecked()) return scene::TAxis::Y;
-    return scene::TAxis::Z;
-}
-
 QString Translated(const scene::TSurfaceLine& line) {
     QString text = QCoreApplication::translate(line.context.c_str(), line.text.c_str());
     for (const std::string& arg : line.args) text = text.arg(QString::fromStdString(arg));
@@ -79,7 +73,7 @@ TSurfaceWindow::TSurfaceWindow(QWidget* view, TControl_Panel* panel)
 
 void TSurfaceWindow::Refresh() {
     const scene::TSurfaceDescription description =
-        scene::DescribeSurface(panel_->FieldTexts(), CheckedAxis(*panel_));
+        scene::DescribeSurface(panel_->FieldTexts(), panel_->CheckedAxis());
     QStringList lines;
     for (const scene::TSurfaceLine& line : description.lines) lines << Translated(line);
     const QString text = lines.join(QLatin1Char('\n'));
@@ -101,7 +95,7 @@ void TSurfaceWindow::ApplySwitches() {
     switches.gorge = gorge_->isChecked();
     switches.meridian = meridian_->isChecked();
     switches.second = second_->isChecked();
-    scene::SetFigures(*Draw3D, switches, CheckedAxis(*panel_));
+    scene::SetFigures(*Draw3D, switches, panel_->CheckedAxis());
     // The picture drawn again in the view the panel shows, as a turn to the same view would;
     // before the first Setting, or where that view cannot be drawn, from the next drawing on.
     if (QApplication::activeModalWidget() != nullptr) return;
@@ -124,7 +118,7 @@ void FollowAxisWithFigures(TControl_Panel* panel) {
     for (QRadioButton* radio : {panel->RadioRotX, panel->RadioRotY, panel->RadioRotZ}) {
         QObject::connect(radio, &QRadioButton::toggled, radio, [panel](bool checked) {
             if (checked && Draw3D != nullptr) {
-                scene::SetFigures(*Draw3D, Draw3D->Figures.shown, CheckedAxis(*panel));
+                scene::SetFigures(*Draw3D, Draw3D->Figures.shown, panel->CheckedAxis());
             }
         });
     }

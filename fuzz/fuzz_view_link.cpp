@@ -1,7 +1,8 @@
 // Any bytes as a view's link, read over fields unlike any link's: every field holds valid UTF-8
 // with no control character and at most 40 UTF-16 units, the upper y bound is never touched, a
 // text without the link's keys changes nothing, and what was read is written and read back to
-// the same fields, axis and Start request. Opening it never lets a fault out.
+// the same fields, axis, runs and speed. The runs are at most the bound opening makes, the speed
+// a position of the bar or none. Opening it never lets a fault out.
 #include "fuzzinput.h"
 #include "linkopening.h"
 #include "viewlink.h"
@@ -64,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!viewParts) {
         FUZZ_CHECK(read.axis == base.axis && !read.start && read.edgeLines == base.edgeLines);
+        FUZZ_CHECK(read.runs.empty() && read.speed == 0);
     }
+    FUZZ_CHECK(static_cast<int>(read.runs.size()) <= scene::kMaxLinkRuns);
+    FUZZ_CHECK(read.start == !read.runs.empty());
+    FUZZ_CHECK(read.speed == 0 || (read.speed >= 1 && read.speed <= 10));
 
     // Round trip, over fields the link would not leave alone.
     for (int k = 0; k < 11; ++k) {
@@ -76,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < 11; ++k) FUZZ_CHECK(*Fields(again.texts, k) == *Fields(read.texts, k));
     FUZZ_CHECK(again.axis == read.axis && again.start == read.start &&
                again.edgeLines == read.edgeLines);
+    FUZZ_CHECK(again.runs == read.runs && again.speed == read.speed);
     FUZZ_CHECK(scene::WriteViewLink(again) == written);
 
     // Faults are found, never thrown; a scratch view answers for the steps.
-    scene::PlanLinkOpening(text, scene::TViewLink{});
+    const scene::TLinkOpening opening = scene::PlanLinkOpening(text, scene::TViewLink{});
+    FUZZ_CHECK(opening.runs >= 0 && opening.runs <= static_cast<int>(opening.link.runs.size()));
     return 0;
 }

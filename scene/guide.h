@@ -66,11 +66,12 @@ inline constexpr std::array kGuideSections = {
         QT_TRANSLATE_NOOP("Guide", "Copying, saving and sharing"),
         QT_TRANSLATE_NOOP(
             "Guide",
-            "On the desktop, a right click on the picture opens its menu: copy or save the "
-            "picture, copy a link, the Surface window, full screen. In the web edition the "
-            "browser's own menu of the picture copies and saves it, and Copy link stands under "
-            "the panel. A link holds the panel's fields: opened in a browser, or given to the "
-            "desktop program with --view, it fills them in and presses Setting.")},
+            "On the desktop, a right click on the picture opens its menu: copy the picture, save "
+            "it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the "
+            "web edition the buttons under Copy link save, copy, share and print the picture. A "
+            "link holds the panel's fields and the runs made since the last Setting: opened in a "
+            "browser, or given to the desktop program with --view, it fills them in, presses "
+            "Setting and makes the runs again.")},
 };
 
 } // namespace scene

@@ -21,10 +21,12 @@ TLinkOpening PlanLinkOpening(std::string_view text, const TViewLink& current) {
         double alfa = 0, beta = 0;
         Setting(scratch, alfa, beta, texts);
         opening.setting = true;
-        if (!opening.link.start) return opening;
-        const TMatrix4 step = StepMatrix(opening.link.axis);
-        for (int k = 0; k < RotationStepCount; ++k) TurnStep(scratch, step);
-        opening.start = true;
+        for (const TAxis axis : opening.link.runs) {
+            const TMatrix4 step = StepMatrix(axis);
+            for (int k = 0; k < RotationStepCount; ++k) TurnStep(scratch, step);
+            ++opening.runs;
+            opening.start = true;
+        }
     } catch (const EFloatFault&) {
         // Nothing from the faulting step on.
     }

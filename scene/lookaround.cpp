@@ -81,37 +81,41 @@ bool TLookAround::Redraw(TViewState& view) {
     return true;
 }
 
-bool TLookAround::DrawTrial(const TViewState& view, const TPictureView& numbers) {
+bool DrawRemembered(TViewState& target, const TViewState& view, const TPictureView& numbers) {
     if (!view.Drawn.Begun() || !view.Drawn.Complete()) return false;
-    if (trial_.Surface.Width() != view.Surface.Width() ||
-        trial_.Surface.Height() != view.Surface.Height()) {
-        trial_.SetImageSize(view.Surface.Width(), view.Surface.Height());
+    if (target.Surface.Width() != view.Surface.Width() ||
+        target.Surface.Height() != view.Surface.Height()) {
+        target.SetImageSize(view.Surface.Width(), view.Surface.Height());
     }
-    trial_.EdgeLines = view.EdgeLines;
+    target.EdgeLines = view.EdgeLines;
     try {
-        trial_.X1 = numbers.x1;
-        trial_.X2 = numbers.x2;
-        trial_.Y1 = numbers.y1;
-        trial_.Y2 = numbers.y2;
-        DrawBackground(trial_, numbers.alfa, numbers.beta);
+        target.X1 = numbers.x1;
+        target.X2 = numbers.x2;
+        target.Y1 = numbers.y1;
+        target.Y2 = numbers.y2;
+        DrawBackground(target, numbers.alfa, numbers.beta);
         TVector4 P, Q;
         for (std::size_t k = 0; k < view.Drawn.Count(); ++k) {
             view.Drawn.Segment(k, P, Q);
             if (view.Drawn.IsSecond(k)) {
                 // The second family's lines are remembered, and shown while switched on.
                 if (!view.Figures.shown.second) continue;
-                trial_.DrawSegment(P, Q, kSecondColour.red, kSecondColour.green,
+                target.DrawSegment(P, Q, kSecondColour.red, kSecondColour.green,
                                    kSecondColour.blue);
             } else {
-                trial_.DrawSegment(P, Q, 255, 0, 0);
+                target.DrawSegment(P, Q, 255, 0, 0);
             }
         }
-        trial_.Figures = view.Figures;
-        DrawFiguresOnTop(trial_);
+        target.Figures = view.Figures;
+        DrawFiguresOnTop(target);
     } catch (const EFloatFault&) {
         return false;
     }
     return true;
+}
+
+bool TLookAround::DrawTrial(const TViewState& view, const TPictureView& numbers) {
+    return DrawRemembered(trial_, view, numbers);
 }
 
 void TLookAround::TakeTrial(TViewState& view) {

@@ -29,6 +29,12 @@ inline constexpr double kZoomOut = 1.25;
 // The factor of `notches` wheel notches (or key presses) in; negative ones zoom out.
 double ZoomFactor(double notches);
 
+// Draws the picture `view` remembers (the background, every remembered segment in order, the
+// figures over them) on `target` in the view of these numbers, as Setting and the runs drew it,
+// by the view's rule for lines beyond the picture. False when it faults or the memory does not
+// hold the whole picture (or none yet); `target` is then left half drawn.
+bool DrawRemembered(TViewState& target, const TViewState& view, const TPictureView& numbers);
+
 class TLookAround {
   public:
     TLookAround();

@@ -29,9 +29,28 @@ bool TPanelSession::LeaveBound() {
 
 bool TPanelSession::Setting() {
     return stack_.Handle([this] {
+        record_.Setting();
         scene::Setting(view_, alfa_, beta_, texts_, &settingView_);
         if (host_.repaint) host_.repaint();
     });
+}
+
+bool TPanelSession::Start(TAxis axis) {
+    const bool started = stack_.Start(axis);
+    if (started) record_.Started(axis);
+    // Its first step may have faulted, which ends it at once.
+    record_.Unwind(stack_.Depth());
+    return started;
+}
+
+void TPanelSession::Tick() {
+    stack_.Tick();
+    record_.Unwind(stack_.Depth());
+}
+
+void TPanelSession::AnswerFault() {
+    stack_.AnswerFault();
+    record_.Unwind(stack_.Depth());
 }
 
 bool TPanelSession::Look(const TFieldTexts& wanted) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lookaround.h"
+#include "runrecord.h"
 #include "runstack.h"
 #include "scene.h"
 #include "viewstate.h"
@@ -28,9 +29,9 @@ class TPanelSession {
     bool LeaveBound();
     // The Setting button.
     bool Setting();
-    bool Start(TAxis axis) { return stack_.Start(axis); }
-    void Tick() { stack_.Tick(); }
-    void AnswerFault() { stack_.AnswerFault(); }
+    bool Start(TAxis axis);
+    void Tick();
+    void AnswerFault();
     bool Exit() { return stack_.Exit(); }
     // The picture turned or zoomed to the view of the angles' and the window's texts in
     // `wanted` (TLookAround::Show); false when that view was not shown. Never opens the fault
@@ -60,6 +61,8 @@ class TPanelSession {
     double Beta() const { return beta_; }
     const TFieldTexts& Texts() const { return texts_; }
     const TRunStack& Stack() const { return stack_; }
+    // The runs since the last Setting, for the view's link.
+    const std::vector<TAxis>& Runs() const { return record_.Runs(); }
 
   private:
     TRunHost host_;
@@ -69,6 +72,7 @@ class TPanelSession {
     TFieldTexts texts_;
     TSettingView settingView_;
     TRunStack stack_;
+    TRunRecord record_;
     TLookAround look_;
 };
 

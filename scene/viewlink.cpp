@@ -3,9 +3,11 @@
 #include "hexdigit.h"
 #include "surfacedrawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace scene {
 
@@ -152,10 +154,32 @@ std::string_view KeyOf(std::string_view part) {
 }
 
 bool KnownKey(std::string_view key) {
-    for (const char* known : {"A", "B", "view", "x", "y", "axis", "lines", "show", "start"}) {
+    for (const char* known :
+         {"A", "B", "view", "x", "y", "axis", "lines", "show", "start", "runs", "speed"}) {
         if (key == known) return true;
     }
     return false;
+}
+
+// The axes of a runs value; nullopt where it holds anything but axis letters. Past
+// kMaxLinkRuns they are passed over.
+std::optional<std::vector<TAxis>> RunsOfText(std::string_view value) {
+    std::vector<TAxis> runs;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        const std::optional<TAxis> axis = AxisOfLetter(value.substr(k, 1));
+        if (!axis) return std::nullopt;
+        if (static_cast<int>(runs.size()) < kMaxLinkRuns) runs.push_back(*axis);
+    }
+    return runs;
+}
+
+// A speed bar position, "1" to "10" as written; 0 for any other text.
+int SpeedOfText(std::string_view value) {
+    const TPanelControl& bar = PanelControl("TrackBar1");
+    for (int position = bar.minimum; position <= bar.maximum; ++position) {
+        if (value == std::to_string(position)) return position;
+    }
+    return 0;
 }
 
 } // namespace
@@ -189,14 +213,15 @@ TViewLink ReadViewLink(std::string_view text, TViewLink link) {
     TFieldTexts& f = link.texts;
     // Off unless the link says otherwise, as its sender saw the picture; a text that is no
     // view's link leaves it.
-    bool viewKey = false, edgeLines = false;
+    bool viewKey = false, edgeLines = false, start = false;
+    std::optional<std::vector<TAxis>> runs;
     Split(Fragment(text), '&', [&](std::string_view part) {
         const std::size_t equals = part.find('=');
         const std::string_view key = KeyOf(part);
         viewKey = viewKey || KnownKey(key);
         if (key == "start") {
             if (equals == std::string_view::npos || part.substr(equals + 1) == "1") {
-                link.start = true;
+                start = true;
             }
             return;
         }
@@ -216,11 +241,25 @@ TViewLink ReadViewLink(std::string_view text, TViewLink link) {
             if (const std::optional<TAxis> axis = AxisOfLetter(value)) link.axis = *axis;
         } else if (key == "lines") {
             edgeLines = value == "edge";
+        } else if (key == "runs") {
+            runs = RunsOfText(value);
+        } else if (key == "speed") {
+            if (const int speed = SpeedOfText(value)) link.speed = speed;
         } else if (key == "show") {
             link.show = SwitchesOfText(LinkFieldText(value));
         }
     });
     if (viewKey) link.edgeLines = edgeLines;
+    // "start" asks for one run about the axis, wherever the axis stands in the link.
+    // A view's link without either is a picture without runs.
+    if (runs) {
+        link.runs = *runs;
+    } else if (start) {
+        link.runs = {link.axis};
+    } else if (viewKey) {
+        link.runs.clear();
+    }
+    link.start = !link.runs.empty();
     return link;
 }
 
@@ -235,7 +274,16 @@ std::string WriteViewLink(const TViewLink& link) {
     text.append("&axis=").push_back(AxisLetter(link.axis));
     if (link.edgeLines) text.append("&lines=edge");
     if (link.show.Any()) text.append("&show=").append(SwitchesText(link.show));
-    if (link.start) text.append("&start");
+    if (link.speed != 0) text.append("&speed=").append(std::to_string(link.speed));
+    if (link.runs.size() == 1 && link.runs.front() == link.axis) {
+        text.append("&start");
+    } else if (!link.runs.empty()) {
+        text.append("&runs=");
+        const std::size_t count = std::min<std::size_t>(link.runs.size(), kMaxLinkRuns);
+        for (std::size_t k = 0; k < count; ++k) text.push_back(AxisLetter(link.runs[k]));
+    } else if (link.start) {
+        text.append("&start");
+    }
     return text;
 }
 

@@ -533,8 +533,8 @@ Klávesy:</translation>
         <translation>Kopírování, ukládání a sdílení</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>V desktopové verzi otevře pravé tlačítko myši na obrázku jeho nabídku: kopírovat nebo uložit obrázek, kopírovat odkaz, okno Plocha, celá obrazovka. Ve webové verzi obrázek kopíruje a ukládá vlastní nabídka prohlížeče a Kopírovat odkaz je pod panelem. Odkaz obsahuje pole panelu: otevřený v prohlížeči nebo předaný desktopovému programu volbou --view je vyplní a stiskne Použít.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>V desktopové verzi otevře kliknutí pravým tlačítkem na obrázek jeho nabídku: zkopírovat obrázek, uložit ho (PNG nebo SVG) nebo vytisknout, zkopírovat odkaz, okno Plocha, celá obrazovka. Ve webové verzi slouží tlačítka pod Kopírovat odkaz k uložení, zkopírování, sdílení a vytištění obrázku. Odkaz obsahuje pole panelu a otáčení provedená od posledního „Použít“: otevřený v prohlížeči nebo předaný desktopovému programu pomocí --view je vyplní, stiskne Použít a otáčení zopakuje.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +586,10 @@ Klávesy:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Otevře návod.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Vytiskne obrázek.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +690,62 @@ Klávesy:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Program se nepodařilo načíst. Načtěte stránku znovu; pokud to nepomůže, obraťte se na toho, kdo tento web spravuje.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Obrázek nelze uložit</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Obrázek obsahuje víc čar, než si stránka pamatuje: uložte ho jako PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Obrázek zkopírován</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Obrázek nelze sdílet</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Uloží obrázek v jeho nynějším stavu, 500 na 500 pixelů, jako hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopírovat obrázek</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Vloží obrázek v jeho nynějším stavu do schránky jako grafiku</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Sdílet obrázek</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Předá obrázek jiné aplikaci, jako zprávu nebo e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Uložit jako SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Uloží obrázek jako čáry, které zůstanou ostré v jakékoli velikosti, s hodnotami polí pod ním, jako hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tisknout</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Vytiskne obrázek zvětšený na jednu stránku, s hodnotami polí pod ním</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -781,6 +841,18 @@ Klávesy:</translation>
 %2</source>
         <translation>Obrázek nelze uložit jako %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tisknout...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Obrázek nelze vytisknout.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Obrázek obsahuje víc čar, než si program pamatuje, a proto ho nelze znovu nakreslit jako vektorový obrázek. Uložte ho jako PNG.</translation>
     </message>
 </context>
 <context>

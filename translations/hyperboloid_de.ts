@@ -499,11 +499,11 @@ Tasten:</translation>
     </message>
     <message>
         <source>Setting and Start</source>
-        <translation>Setzen und Start</translation>
+        <translation>Zeigen und Start</translation>
     </message>
     <message>
         <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
-        <translation>Setzen liest die Felder, leert das Bild und zeichnet die Achsen in Blau und die Strecke AB in Rot. Start dreht die Strecke in 80 Schritten zu 4,5 Grad um die gewählte Achse. Start während eines Laufs beginnt einen zweiten Lauf im ersten. Ende beendet das Programm.</translation>
+        <translation>Zeigen liest die Felder, leert das Bild und zeichnet die Achsen in Blau und die Strecke AB in Rot. Start dreht die Strecke in 80 Schritten zu 4,5 Grad um die gewählte Achse. Start während eines Laufs beginnt einen zweiten Lauf im ersten. Ende beendet das Programm.</translation>
     </message>
     <message>
         <source>The fields</source>
@@ -511,7 +511,7 @@ Tasten:</translation>
     </message>
     <message>
         <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
-        <translation>A und B sind die Endpunkte der Strecke (x, y, z). Der horizontale Winkel dreht die Ansicht von der x-Achse zur y-Achse, der vertikale hebt sie über die xy-Ebene, beide in Grad. Unter Maßstab gibt x den linken und rechten Rand des Bildes an und y seinen unteren Rand; die obere y-Grenze wird berechnet, wenn Sie eines dieser Felder verlassen, damit das Bild nicht verzerrt wird. Schreiben Sie Zahlen mit Punkt: 1.5, nicht 1,5. Eine Strecke mit einem Ende außerhalb des Bildes wird nicht gezeichnet; ein Wert, der nicht gehen kann, etwa zwei gleiche x-Grenzen, öffnet ein Fehlerfenster.</translation>
+        <translation>A und B sind die Endpunkte der Strecke (x, y, z). Der Horizontalwinkel dreht die Ansicht von der x-Achse zur y-Achse, der Vertikalwinkel hebt sie über die xy-Ebene, beide in Grad. Unter Maßstab gibt x den linken und rechten Rand des Bildes an und y seinen unteren Rand; die obere y-Grenze wird berechnet, wenn Sie eines dieser Felder verlassen, damit das Bild nicht verzerrt wird. Schreiben Sie Zahlen mit Punkt: 1.5, nicht 1,5. Eine Strecke mit einem Ende außerhalb des Bildes wird nicht gezeichnet; ein Wert, der nicht gehen kann, etwa zwei gleiche x-Grenzen, öffnet ein Fehlerfenster.</translation>
     </message>
     <message>
         <source>Axis and speed</source>
@@ -527,15 +527,15 @@ Tasten:</translation>
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Ziehen Sie am Bild, um die Ansicht zu drehen, oder benutzen Sie die Pfeiltasten. Das Mausrad, zwei Finger, + und - zoomen. Die Winkel- und Fensterfelder folgen, und jede bisher gezeichnete Linie bleibt im Bild. Ansicht zurücksetzen (Pos1) kehrt zur Ansicht des letzten Setzens zurück.</translation>
+        <translation>Ziehen Sie am Bild, um die Ansicht zu drehen, oder benutzen Sie die Pfeiltasten. Das Mausrad, zwei Finger, + und - zoomen. Die Felder der Winkel und des Bildausschnitts folgen, und jede bisher gezeichnete Linie bleibt im Bild. Ansicht zurücksetzen (Pos1) kehrt zur Ansicht des letzten „Zeigen“ zurück.</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Kopieren, Speichern und Teilen</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>Auf dem Desktop öffnet ein Rechtsklick auf das Bild sein Menü: das Bild kopieren oder speichern, einen Link kopieren, das Fenster Fläche, Vollbild. In der Web-Ausgabe kopiert und speichert das Menü des Browsers das Bild, und Link kopieren steht unter dem Bedienfeld. Ein Link enthält die Felder des Bedienfelds: im Browser geöffnet oder dem Desktop-Programm mit --view übergeben, füllt er sie aus und drückt Setzen.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Auf dem Desktop öffnet ein Rechtsklick auf das Bild sein Menü: das Bild kopieren, speichern (PNG oder SVG) oder drucken, einen Link kopieren, das Fenster Fläche, Vollbild. In der Web-Ausgabe speichern, kopieren, teilen und drucken die Schaltflächen unter „Link kopieren“ das Bild. Ein Link enthält die Felder des Bedienfelds und die Läufe seit dem letzten „Zeigen“: im Browser geöffnet oder dem Desktop-Programm mit --view übergeben, füllt er die Felder aus, drückt Zeigen und wiederholt die Läufe.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ Tasten:</translation>
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Ansicht zurücksetzen: zurück zur Ansicht des letzten Setzens.</translation>
+        <translation>Ansicht zurücksetzen: zurück zur Ansicht des letzten „Zeigen“.</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -587,6 +587,10 @@ Tasten:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Die Anleitung öffnen.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Das Bild drucken.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ Tasten:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Das Programm konnte nicht geladen werden. Laden Sie die Seite neu; hilft das nicht, wenden Sie sich an die Betreuung dieser Website.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Das Bild enthält mehr Linien, als sich die Seite merkt: Speichern Sie es als PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Das Bild konnte nicht geteilt werden</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Speichert das Bild, wie es jetzt ist, 500 mal 500 Pixel, als hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Legt das Bild, wie es jetzt ist, als Grafik in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Bild teilen</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Gibt das Bild an eine andere App weiter, als Nachricht oder E-Mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Als SVG speichern</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Speichert das Bild als Linien, die in jeder Größe scharf bleiben, mit den Werten der Felder darunter, als hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Druckt das Bild groß auf eine Seite, mit den Werten der Felder darunter</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ Tasten:</translation>
     <message>
         <source>Surface...</source>
         <translation>Fläche...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Das Bild enthält mehr Linien, als sich das Programm merkt; es kann daher nicht als Vektorgrafik neu gezeichnet werden. Speichern Sie es als PNG.</translation>
     </message>
 </context>
 <context>

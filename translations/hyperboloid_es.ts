@@ -526,15 +526,15 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Arrastre la imagen para girar la vista, o use las flechas. La rueda, un pellizco con dos dedos, + y - amplían y reducen. Los campos de los ángulos y de la ventana acompañan, y cada recta dibujada hasta ahora sigue en la imagen. Restablecer vista (Inicio) vuelve a la vista del último Aplicar.</translation>
+        <translation>Arrastre la imagen para girar la vista, o use las flechas. La rueda, un pellizco con dos dedos, + y - amplían y reducen. Los campos de los ángulos y de la ventana de visualización acompañan, y cada recta dibujada hasta ahora sigue en la imagen. Restablecer vista (Inicio) vuelve a la vista del último «Aplicar».</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Copiar, guardar y compartir</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>En el escritorio, un clic derecho sobre la imagen abre su menú: copiar o guardar la imagen, copiar un enlace, la ventana Superficie, pantalla completa. En la edición web, el menú del navegador sobre la imagen la copia y la guarda, y Copiar enlace está bajo el panel. Un enlace contiene los campos del panel: abierto en un navegador, o dado al programa de escritorio con --view, los rellena y pulsa Aplicar.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>En el escritorio, un clic derecho en la imagen abre su menú: copiar la imagen, guardarla (PNG o SVG) o imprimirla, copiar un enlace, la ventana Superficie, pantalla completa. En la edición web, los botones bajo Copiar enlace guardan, copian, comparten e imprimen la imagen. Un enlace contiene los campos del panel y los giros hechos desde el último «Aplicar»: abierto en un navegador, o pasado al programa de escritorio con --view, rellena los campos, pulsa Aplicar y repite los giros.</translation>
     </message>
 </context>
 <context>
@@ -553,7 +553,7 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Restablecer vista: volver a la vista del último Aplicar.</translation>
+        <translation>Restablecer vista: volver a la vista del último «Aplicar».</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -586,6 +586,10 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
     <message>
         <source>Open the guide.</source>
         <translation>Abrir la guía.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Imprimir la imagen.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +690,62 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>No se pudo cargar el programa. Vuelva a cargar la página; si no sirve, avise a quien mantiene este sitio.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>No se pudo guardar la imagen</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>La imagen tiene más líneas de las que la página recuerda: guárdela como PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagen copiada</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>No se pudo compartir la imagen</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Guarda la imagen tal como está, de 500 por 500 píxeles, como hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Pone la imagen tal como está en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Compartir imagen</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Pasa la imagen a otra aplicación, como mensaje o correo</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Guardar como SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Guarda la imagen como líneas que se ven nítidas a cualquier tamaño, con los valores de los campos debajo, como hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Imprime la imagen en grande en una página, con los valores de los campos debajo</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -781,6 +841,18 @@ la rueda o pellizcando; un clic derecho abre el menú de la imagen. Teclas:</tra
     <message>
         <source>Surface...</source>
         <translation>Superficie...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>La imagen tiene más líneas de las que el programa recuerda, así que no puede volver a dibujarse como imagen vectorial. Guárdela como PNG.</translation>
     </message>
 </context>
 <context>

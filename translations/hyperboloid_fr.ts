@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
-        <translation>Logiciel libre sous licence MIT : vous pouvez l&apos;utiliser, le copier, le modifier et le partager, y compris avec vos élèves.</translation>
+        <translation>Logiciel libre sous licence MIT&#xa0;: vous pouvez l&apos;utiliser, le copier, le modifier et le partager, y compris avec vos élèves.</translation>
     </message>
     <message>
         <source>Source code: %1</source>
-        <translation>Code source : %1</translation>
+        <translation>Code source&#xa0;: %1</translation>
     </message>
     <message>
         <source>Languages: %1.</source>
-        <translation>Langues : %1.</translation>
+        <translation>Langues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>About</source>
@@ -111,8 +111,8 @@ les champs du panneau et appuie sur Valider (et sur Lancer s&apos;il contient
         <source>In the picture window, drag the picture to turn the view, and zoom with
 the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
         <translation>Dans la fenêtre de l&apos;image, faites glisser l&apos;image pour tourner la vue, et
-zoomez avec la molette ou en pinçant ; un clic droit ouvre le menu de l&apos;image.
-Touches :</translation>
+zoomez avec la molette ou en pinçant&#x202f;; un clic droit ouvre le menu de l&apos;image.
+Touches&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -487,7 +487,7 @@ Touches :</translation>
     </message>
     <message>
         <source>Rotational Hyperboloid: a short guide</source>
-        <translation>Hyperboloïde de révolution : un court guide</translation>
+        <translation>Hyperboloïde de révolution&#xa0;: un court guide</translation>
     </message>
     <message>
         <source>What you see</source>
@@ -495,7 +495,7 @@ Touches :</translation>
     </message>
     <message>
         <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
-        <translation>Un segment de droite AB tourne autour d&apos;un axe de coordonnées. Le programme dessine chacune de ses positions par-dessus la précédente, et la famille de droites trace la surface qu&apos;il balaie : un hyperboloïde à une nappe là où AB et l&apos;axe ne sont pas coplanaires, un cône ou un cylindre dans des cas particuliers.</translation>
+        <translation>Un segment de droite AB tourne autour d&apos;un axe de coordonnées. Le programme dessine chacune de ses positions par-dessus la précédente, et la famille de droites trace la surface qu&apos;il balaie&#xa0;: un hyperboloïde à une nappe là où AB et l&apos;axe ne sont pas coplanaires, un cône ou un cylindre dans des cas particuliers.</translation>
     </message>
     <message>
         <source>Setting and Start</source>
@@ -511,7 +511,7 @@ Touches :</translation>
     </message>
     <message>
         <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
-        <translation>A et B sont les extrémités du segment (x, y, z). L&apos;angle horizontal tourne la vue de l&apos;axe x vers y, l&apos;angle vertical l&apos;élève au-dessus du plan xy, tous deux en degrés. Sous Échelle, x donne les bords gauche et droit de l&apos;image et y son bord inférieur ; la borne supérieure de y est calculée quand vous quittez l&apos;un de ces champs, pour que l&apos;image ne soit pas déformée. Écrivez les nombres avec un point : 1.5, et non 1,5. Un segment dont une extrémité sort de l&apos;image n&apos;est pas dessiné ; une valeur impossible, comme deux bornes x égales, ouvre une boîte d&apos;erreur.</translation>
+        <translation>A et B sont les extrémités du segment (x, y, z). L&apos;angle horizontal tourne la vue de l&apos;axe x vers y, l&apos;angle vertical l&apos;élève au-dessus du plan xy, tous deux en degrés. Sous Échelle, x donne les bords gauche et droit de l&apos;image et y son bord inférieur&#x202f;; la borne supérieure de y est calculée quand vous quittez l&apos;un de ces champs, pour que l&apos;image ne soit pas déformée. Écrivez les nombres avec un point&#xa0;: 1.5, et non 1,5. Un segment dont une extrémité sort de l&apos;image n&apos;est pas dessiné&#x202f;; une valeur impossible, comme deux bornes x égales, ouvre une boîte d&apos;erreur.</translation>
     </message>
     <message>
         <source>Axis and speed</source>
@@ -519,7 +519,7 @@ Touches :</translation>
     </message>
     <message>
         <source>The three round buttons choose the axis that Start turns about. The speed bar sets the pace: at the top 20 milliseconds a step, at the bottom 200.</source>
-        <translation>Les trois boutons ronds choisissent l&apos;axe autour duquel Lancer fait tourner. La barre de vitesse règle le rythme : en haut 20 millisecondes par pas, en bas 200.</translation>
+        <translation>Les trois boutons ronds choisissent l&apos;axe autour duquel Lancer fait tourner. La barre de vitesse règle le rythme&#xa0;: en haut 20 millisecondes par pas, en bas 200.</translation>
     </message>
     <message>
         <source>Looking around</source>
@@ -527,22 +527,22 @@ Touches :</translation>
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Faites glisser l&apos;image pour tourner la vue, ou utilisez les flèches. La molette, un pincement à deux doigts, + et - zooment. Les champs des angles et de la fenêtre suivent, et chaque droite déjà dessinée reste dans l&apos;image. Réinitialiser la vue (Origine) revient à la vue du dernier Valider.</translation>
+        <translation>Faites glisser l&apos;image pour tourner la vue, ou utilisez les flèches. La molette, un pincement à deux doigts, + et - zooment. Les champs des angles et de la fenêtre d&apos;affichage suivent, et chaque droite déjà dessinée reste dans l&apos;image. Réinitialiser la vue (Origine) revient à la vue du dernier «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Copier, enregistrer et partager</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>Sur le bureau, un clic droit sur l&apos;image ouvre son menu : copier ou enregistrer l&apos;image, copier un lien, la fenêtre Surface, plein écran. Dans l&apos;édition web, le menu du navigateur sur l&apos;image la copie et l&apos;enregistre, et Copier le lien se trouve sous le panneau. Un lien contient les champs du panneau : ouvert dans un navigateur, ou donné au programme de bureau avec --view, il les remplit et appuie sur Valider.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Dans la version de bureau, un clic droit sur l&apos;image ouvre son menu&#xa0;: copier l&apos;image, l&apos;enregistrer (PNG ou SVG) ou l&apos;imprimer, copier un lien, la fenêtre Surface, plein écran. Dans la version web, les boutons sous Copier le lien enregistrent, copient, partagent et impriment l&apos;image. Un lien contient les champs du panneau et les animations faites depuis le dernier «&#xa0;Valider&#xa0;»&#xa0;: ouvert dans un navigateur, ou passé au programme de bureau avec --view, il remplit les champs, appuie sur Valider et refait les animations.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Turn the view; with Shift, by a smaller step.</source>
-        <translation>Tourner la vue ; avec Maj, par un pas plus petit.</translation>
+        <translation>Tourner la vue&#x202f;; avec Maj, par un pas plus petit.</translation>
     </message>
     <message>
         <source>Zoom in and out about the picture&apos;s middle.</source>
@@ -554,7 +554,7 @@ Touches :</translation>
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Réinitialiser la vue : revenir à la vue du dernier Valider.</translation>
+        <translation>Réinitialiser la vue&#xa0;: revenir à la vue du dernier «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -587,6 +587,10 @@ Touches :</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Ouvrir le guide.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Imprimer l&apos;image.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ Touches :</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Le programme n’a pas pu être chargé. Rechargez la page ; si cela ne suffit pas, prévenez la personne qui gère ce site.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>L&apos;image contient plus de lignes que la page n&apos;en retient : enregistrez-la en PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>L&apos;image n&apos;a pas pu être partagée</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Enregistre l&apos;image telle qu&apos;elle est, 500 sur 500 pixels, sous hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Met l&apos;image telle qu&apos;elle est dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Partager l&apos;image</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Transmet l&apos;image à une autre application, en message ou en courriel</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Enregistrer en SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Enregistre l&apos;image en lignes qui restent nettes à toute taille, avec les valeurs des champs en dessous, sous hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Imprime l&apos;image en grand sur une page, avec les valeurs des champs en dessous</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ Touches :</translation>
     <message>
         <source>Surface...</source>
         <translation>Surface...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>L&apos;image n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>L&apos;image contient plus de lignes que le programme n&apos;en retient : elle ne peut pas être redessinée en image vectorielle. Enregistrez-la en PNG.</translation>
     </message>
 </context>
 <context>

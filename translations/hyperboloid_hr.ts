@@ -533,8 +533,8 @@ Tipke:</translation>
         <translation>Kopiranje, spremanje i dijeljenje</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>U inačici za računalo desni klik na sliku otvara njezin izbornik: kopiranje ili spremanje slike, kopiranje poveznice, prozor Ploha, cijeli zaslon. U web-inačici sliku kopira i sprema izbornik samog preglednika, a Kopiraj poveznicu nalazi se ispod ploče. Poveznica sadrži polja ploče: otvorena u pregledniku ili predana inačici za računalo opcijom --view, popunjava ih i pritišće Nacrtaj.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>U inačici za računalo desni klik na sliku otvara njezin izbornik: kopiranje slike, spremanje (PNG ili SVG) ili ispis, kopiranje poveznice, prozor Ploha, cijeli zaslon. U web-inačici gumbi ispod Kopiraj poveznicu spremaju, kopiraju, dijele i ispisuju sliku. Poveznica sadrži polja ploče i okretanja izvedena od posljednjeg „Nacrtaj“: otvorena u pregledniku ili predana programu za računalo s --view, ispunjava polja, pritišće Nacrtaj i ponovno izvodi okretanja.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +586,10 @@ Tipke:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Otvara upute.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Ispisuje sliku.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +690,62 @@ Tipke:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Program se nije mogao učitati. Ponovno učitajte stranicu; ako to ne pomogne, obratite se onomu tko održava ovu stranicu.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Sliku nije bilo moguće spremiti</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Slika sadrži više crta nego što ih stranica pamti: spremite je kao PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Slika je kopirana</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Sliku nije bilo moguće podijeliti</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Spremi sliku</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Sprema sliku kakva je sada, 500 × 500 piksela, kao hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiraj sliku</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Stavlja sliku kakva je sada u međuspremnik, u obliku slike</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Podijeli sliku</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Predaje sliku drugoj aplikaciji, kao poruku ili e-poštu</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Spremi kao SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Sprema sliku kao crte koje ostaju oštre u svakoj veličini, s vrijednostima polja ispod nje, kao hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Ispiši</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Ispisuje sliku uvećanu na jednu stranicu, s vrijednostima polja ispod nje</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -781,6 +841,18 @@ Tipke:</translation>
 %2</source>
         <translation>Sliku nije bilo moguće spremiti kao %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Ispiši...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Sliku nije bilo moguće ispisati.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Slika sadrži više crta nego što ih program pamti, pa se ne može ponovno nacrtati kao vektorska slika. Spremite je kao PNG.</translation>
     </message>
 </context>
 <context>

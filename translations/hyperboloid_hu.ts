@@ -534,8 +534,8 @@ menüjét. Billentyűk:</translation>
         <translation>Másolás, mentés és megosztás</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>Az asztali változatban a képre jobb gombbal kattintva megnyílik a kép menüje: a kép másolása vagy mentése, hivatkozás másolása, a Felület ablak, teljes képernyő. A webes változatban a böngésző saját menüje másolja és menti a képet, a Hivatkozás másolása pedig a panel alatt található. Egy hivatkozás a panel mezőit tartalmazza: böngészőben megnyitva vagy az asztali programnak a --view kapcsolóval átadva kitölti őket, és megnyomja a Rajzol gombot.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Az asztali változatban a képre a jobb egérgombbal kattintva nyílik meg a kép menüje: a kép másolása, mentése (PNG vagy SVG) vagy nyomtatása, hivatkozás másolása, a Felület ablak, teljes képernyő. A webes változatban a Hivatkozás másolása alatti gombok mentik, másolják, megosztják és nyomtatják a képet. A hivatkozás a panel mezőit és az utolsó Rajzol óta végzett forgatásokat tartalmazza: böngészőben megnyitva, vagy a --view kapcsolóval az asztali programnak átadva kitölti a mezőket, megnyomja a Rajzol gombot, és újra elvégzi a forgatásokat.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,10 @@ menüjét. Billentyűk:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Az útmutató megnyitása.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>A kép nyomtatása.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ menüjét. Billentyűk:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>A programot nem sikerült betölteni. Töltse be újra az oldalt; ha ez nem segít, szóljon annak, aki ezt az oldalt gondozza.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>A képet nem sikerült menteni</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>A kép több vonalat tartalmaz, mint amennyit az oldal megjegyez: mentse PNG-ként</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>A kép a vágólapra került</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>A képet nem sikerült megosztani</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Kép mentése</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>A képet mostani állapotában, 500 × 500 képpontos méretben hyperboloid.png néven menti</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kép másolása</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>A képet mostani állapotában, képként a vágólapra teszi</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Kép megosztása</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Átadja a képet egy másik alkalmazásnak, üzenetként vagy e-mailként</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Mentés SVG-ként</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>A képet bármekkora méretben éles vonalakként, alatta a mezők értékeivel, hyperboloid.svg néven menti</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>A képet nagy méretben egy oldalra nyomtatja, alatta a mezők értékeivel</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ menüjét. Billentyűk:</translation>
 %2</source>
         <translation>A képet nem sikerült %1 néven menteni:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>A képet nem sikerült kinyomtatni.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>A kép több vonalat tartalmaz, mint amennyit a program megjegyez, ezért nem rajzolható újra vektorgrafikaként. Mentse PNG-ként.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free software under the MIT licence: you may use, copy, change and share it, also with your students.</source>
-        <translation>Software libero con licenza MIT: potete usarlo, copiarlo, modificarlo e condividerlo, anche con i vostri studenti.</translation>
+        <translation>Software libero con licenza MIT: è possibile usarlo, copiarlo, modificarlo e condividerlo, anche con i propri studenti.</translation>
     </message>
     <message>
         <source>Source code: %1</source>
@@ -109,8 +109,8 @@ del pannello e preme Applica (e Avvia se contiene «start»), per esempio:</tran
     <message>
         <source>In the picture window, drag the picture to turn the view, and zoom with
 the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</source>
-        <translation>Nella finestra dell&apos;immagine, trascinate l&apos;immagine per ruotare la vista e
-ingrandite con la rotellina o avvicinando le dita; un clic destro apre il menu
+        <translation>Nella finestra dell&apos;immagine, trascinare l&apos;immagine per ruotare la vista e
+ingrandire con la rotellina o avvicinando le dita; un clic destro apre il menu
 dell&apos;immagine. Tasti:</translation>
     </message>
 </context>
@@ -510,7 +510,7 @@ dell&apos;immagine. Tasti:</translation>
     </message>
     <message>
         <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
-        <translation>A e B sono gli estremi del segmento (x, y, z). L&apos;angolo orizzontale ruota la vista dall&apos;asse x verso y, quello verticale la alza sopra il piano xy, entrambi in gradi. Sotto Scala, x dà i bordi sinistro e destro dell&apos;immagine e y il suo bordo inferiore; il limite superiore di y è calcolato quando lasciate uno di questi campi, perché l&apos;immagine non sia deformata. Scrivete i numeri con il punto: 1.5, non 1,5. Un segmento con un estremo fuori dall&apos;immagine non viene disegnato; un valore impossibile, come due limiti x uguali, apre una finestra di errore.</translation>
+        <translation>A e B sono gli estremi del segmento (x, y, z). L&apos;angolo orizzontale ruota la vista dall&apos;asse x verso y, quello verticale la alza sopra il piano xy, entrambi in gradi. Sotto Scala, x dà i bordi sinistro e destro dell&apos;immagine e y il suo bordo inferiore; il limite superiore di y è calcolato quando si lascia uno di questi campi, perché l&apos;immagine non sia deformata. Scrivere i numeri con il punto: 1.5, non 1,5. Un segmento con un estremo fuori dall&apos;immagine non viene disegnato; un valore impossibile, come due limiti x uguali, apre una finestra di errore.</translation>
     </message>
     <message>
         <source>Axis and speed</source>
@@ -526,15 +526,15 @@ dell&apos;immagine. Tasti:</translation>
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Trascinate l&apos;immagine per ruotare la vista, o usate i tasti freccia. La rotellina, due dita che si avvicinano, + e - ingrandiscono e rimpiccioliscono. I campi degli angoli e della finestra seguono, e ogni retta già disegnata resta nell&apos;immagine. Ripristina vista (Home) torna alla vista dell&apos;ultimo Applica.</translation>
+        <translation>Trascinare l&apos;immagine per ruotare la vista, o usare i tasti freccia. La rotellina, due dita che si avvicinano, + e - ingrandiscono e rimpiccioliscono. I campi degli angoli e della finestra di visualizzazione seguono, e ogni retta già disegnata resta nell&apos;immagine. Ripristina vista (Home) torna alla vista dell&apos;ultimo «Applica».</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Copiare, salvare e condividere</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>Sul desktop, un clic destro sull&apos;immagine apre il suo menu: copiare o salvare l&apos;immagine, copiare un link, la finestra Superficie, schermo intero. Nell&apos;edizione web, il menu del browser sull&apos;immagine la copia e la salva, e Copia link si trova sotto il pannello. Un link contiene i campi del pannello: aperto in un browser, o dato al programma desktop con --view, li compila e preme Applica.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Nella versione desktop, un clic destro sull&apos;immagine apre il suo menu: copiare l&apos;immagine, salvarla (PNG o SVG) o stamparla, copiare un link, la finestra Superficie, schermo intero. Nella versione web i pulsanti sotto Copia link salvano, copiano, condividono e stampano l&apos;immagine. Un link contiene i campi del pannello e le rotazioni fatte dall&apos;ultimo «Applica»: aperto in un browser, o passato al programma desktop con --view, compila i campi, preme Applica e ripete le rotazioni.</translation>
     </message>
 </context>
 <context>
@@ -553,7 +553,7 @@ dell&apos;immagine. Tasti:</translation>
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Ripristina vista: tornare alla vista dell&apos;ultimo Applica.</translation>
+        <translation>Ripristina vista: tornare alla vista dell&apos;ultimo «Applica».</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -586,6 +586,10 @@ dell&apos;immagine. Tasti:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Aprire la guida.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Stampare l&apos;immagine.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +690,62 @@ dell&apos;immagine. Tasti:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Non è stato possibile caricare il programma. Ricarica la pagina; se non basta, avvisa chi gestisce questo sito.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Non è stato possibile salvare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>L&apos;immagine contiene più linee di quante la pagina ne ricordi: salvala come PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Immagine copiata</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Non è stato possibile condividere l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Salva l&apos;immagine com&apos;è ora, 500 per 500 pixel, come hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Mette l&apos;immagine com&apos;è ora negli appunti</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Condividi immagine</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Passa l&apos;immagine a un&apos;altra app, come messaggio o e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Salva come SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Salva l&apos;immagine come linee che restano nitide a ogni dimensione, con i valori dei campi sotto, come hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Stampa l&apos;immagine in grande su una pagina, con i valori dei campi sotto</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -781,6 +841,18 @@ dell&apos;immagine. Tasti:</translation>
     <message>
         <source>Surface...</source>
         <translation>Superficie...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Stampa...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Non è stato possibile stampare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>L&apos;immagine contiene più linee di quante il programma ne ricordi, quindi non può essere ridisegnata come immagine vettoriale. Salvala come PNG.</translation>
     </message>
 </context>
 <context>

@@ -532,8 +532,8 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <translation>コピー、保存、共有</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>デスクトップ版では、画像を右クリックするとメニューが開きます: 画像のコピーと保存、リンクのコピー、「曲面」ウィンドウ、全画面。Web 版では、ブラウザー自身のメニューで画像をコピー・保存でき、「リンクをコピー」はパネルの下にあります。リンクにはパネルの欄の値が入っています。ブラウザーで開くか、--view でデスクトップ版のプログラムに渡すと、欄を埋めて「描画」を押します。</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>デスクトップ版では、画像を右クリックするとメニューが開きます。画像のコピー、保存（PNG または SVG）、印刷、リンクのコピー、「曲面」ウィンドウ、全画面の項目があります。Web 版では、「リンクをコピー」の下のボタンで画像を保存、コピー、共有、印刷できます。リンクにはパネルの欄と、最後の「描画」以降に行った回転が含まれます。ブラウザーで開くか、--view でデスクトップ版のプログラムに渡すと、欄に値が入り、「描画」が押され、回転がもう一度行われます。</translation>
     </message>
 </context>
 <context>
@@ -585,6 +585,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Open the guide.</source>
         <translation>手引きを開きます。</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>画像を印刷します。</translation>
     </message>
 </context>
 <context>
@@ -685,6 +689,62 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>プログラムを読み込めませんでした。ページを再読み込みしてください。それでも解決しない場合は、このサイトの管理者に知らせてください。</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>画像の線が、ページが記憶できる数を超えています。PNG で保存してください</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>画像をコピーしました</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>画像を共有できませんでした</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>画像を保存</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>今の画像を 500 × 500 ピクセルで hyperboloid.png として保存します</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>今の画像を画像データとしてクリップボードに置きます</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>画像を共有</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>画像をメッセージやメールとして別のアプリに渡します</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>SVG で保存</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>画像を、どの大きさでもくっきりした線として、下に欄の値を添えて hyperboloid.svg として保存します</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>画像を 1 ページに大きく、下に欄の値を添えて印刷します</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -780,6 +840,18 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
 %2</source>
         <translation>画像を %1 として保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>印刷...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>画像を印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>画像の線が、プログラムが記憶できる数を超えているため、ベクター画像として描き直せません。PNG で保存してください。</translation>
     </message>
 </context>
 <context>

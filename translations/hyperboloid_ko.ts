@@ -532,8 +532,8 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <translation>복사, 저장, 공유</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>데스크톱 프로그램에서는 그림을 오른쪽 클릭하면 메뉴가 열립니다: 그림 복사 또는 저장, 링크 복사, &apos;곡면&apos; 창, 전체 화면. 웹판에서는 브라우저 자체의 메뉴로 그림을 복사하고 저장하며, &apos;링크 복사&apos;는 패널 아래에 있습니다. 링크에는 패널의 칸 값이 들어 있습니다. 브라우저에서 열거나 --view로 데스크톱 프로그램에 넘기면 칸을 채우고 &apos;그리기&apos;를 누릅니다.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>데스크톱 버전에서는 그림을 오른쪽 클릭하면 그림 메뉴가 열립니다: 그림 복사, 저장(PNG 또는 SVG), 인쇄, 링크 복사, &apos;곡면&apos; 창, 전체 화면. 웹 버전에서는 &apos;링크 복사&apos; 아래의 단추로 그림을 저장, 복사, 공유, 인쇄합니다. 링크에는 패널의 칸과 마지막 &apos;그리기&apos; 이후에 한 회전이 담깁니다: 브라우저에서 열거나 --view로 데스크톱 프로그램에 넘기면 칸을 채우고 &apos;그리기&apos;를 누른 다음 회전을 다시 합니다.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +585,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Open the guide.</source>
         <translation>안내를 엽니다.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>그림을 인쇄합니다.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +689,62 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>프로그램을 불러오지 못했습니다. 페이지를 새로 고치십시오. 그래도 안 되면 이 사이트를 관리하는 사람에게 알리십시오.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>그림을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>그림의 선이 페이지가 기억할 수 있는 수보다 많습니다: PNG로 저장하십시오</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>그림을 복사했습니다</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>그림을 공유하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>그림 저장</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>지금의 그림을 500×500 픽셀로 hyperboloid.png에 저장합니다</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>그림 복사</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>지금의 그림을 이미지로 클립보드에 넣습니다</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>그림 공유</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>그림을 메시지나 메일로 다른 앱에 넘깁니다</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>SVG로 저장</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>그림을 어떤 크기에서도 선명한 선으로, 아래에 칸의 값을 붙여 hyperboloid.svg에 저장합니다</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>그림을 한 페이지에 크게, 아래에 칸의 값을 붙여 인쇄합니다</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -780,6 +840,18 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
 %2</source>
         <translation>그림을 %1(으)로 저장하지 못했습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>인쇄...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>그림을 인쇄하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>그림의 선이 프로그램이 기억할 수 있는 수보다 많아 벡터 그림으로 다시 그릴 수 없습니다. PNG로 저장하십시오.</translation>
     </message>
 </context>
 <context>

@@ -534,8 +534,8 @@ afbeelding. Toetsen:</translation>
         <translation>Kopiëren, opslaan en delen</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>In het bureaubladprogramma opent een rechtsklik op de afbeelding het menu: de afbeelding kopiëren of opslaan, een link kopiëren, het venster Oppervlak, volledig scherm. In de webversie kopieert en bewaart u de afbeelding met het eigen menu van de browser, en Link kopiëren staat onder het paneel. Een link bevat de velden van het paneel: geopend in een browser, of met --view aan het bureaubladprogramma gegeven, vult hij ze in en drukt op Teken.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Op de desktop opent een klik met de rechtermuisknop op de afbeelding het menu: de afbeelding kopiëren, opslaan (PNG of SVG) of afdrukken, een link kopiëren, het venster Oppervlak, volledig scherm. In de webversie dienen de knoppen onder Link kopiëren om de afbeelding op te slaan, te kopiëren, te delen en af te drukken. Een link bevat de velden van het paneel en de draaiingen sinds de laatste keer Teken: geopend in een browser, of met --view aan het desktopprogramma gegeven, vult hij de velden in, drukt hij op Teken en voert hij de draaiingen opnieuw uit.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,10 @@ afbeelding. Toetsen:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>De handleiding openen.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>De afbeelding afdrukken.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ afbeelding. Toetsen:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Het programma kon niet worden geladen. Laad de pagina opnieuw; helpt dat niet, meld het dan aan wie deze site beheert.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>De afbeelding kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>De afbeelding bevat meer lijnen dan de pagina onthoudt: sla ze op als PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Afbeelding gekopieerd</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>De afbeelding kon niet worden gedeeld</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Slaat de afbeelding op zoals ze nu is, 500 bij 500 pixels, als hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Afbeelding kopiëren</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Zet de afbeelding zoals ze nu is als plaatje op het klembord</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Afbeelding delen</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Geeft de afbeelding door aan een andere app, als bericht of e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Opslaan als SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Slaat de afbeelding op als lijnen die op elk formaat scherp blijven, met de waarden van de velden eronder, als hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Drukt de afbeelding groot af op één pagina, met de waarden van de velden eronder</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ afbeelding. Toetsen:</translation>
 %2</source>
         <translation>De afbeelding kon niet worden opgeslagen als %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Afdrukken...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>De afbeelding kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>De afbeelding bevat meer lijnen dan het programma onthoudt, en kan daarom niet opnieuw als vectorafbeelding worden getekend. Sla ze op als PNG.</translation>
     </message>
 </context>
 <context>

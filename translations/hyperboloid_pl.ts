@@ -525,15 +525,15 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Przeciągnij obraz, aby obrócić widok, albo użyj strzałek. Kółko myszy, szczypanie dwoma palcami, + i - powiększają i pomniejszają. Pola kątów i okna nadążają, a każda narysowana dotąd prosta zostaje na obrazie. Resetuj widok (Home) wraca do widoku ostatniego Ustaw.</translation>
+        <translation>Przeciągnij obraz, aby obrócić widok, albo użyj strzałek. Kółko myszy, szczypanie dwoma palcami, + i - powiększają i pomniejszają. Pola kątów i okna rysunku nadążają, a każda narysowana dotąd prosta zostaje na obrazie. Resetuj widok (Home) wraca do widoku ostatniego „Ustaw”.</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Kopiowanie, zapisywanie i udostępnianie</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>Na pulpicie prawy klik na obrazie otwiera jego menu: kopiowanie lub zapisanie obrazu, kopiowanie linku, okno Powierzchnia, pełny ekran. W wydaniu internetowym obraz kopiuje i zapisuje menu przeglądarki, a Kopiuj link jest pod panelem. Link zawiera pola panelu: otwarty w przeglądarce lub podany programowi na pulpit z --view, wypełnia je i naciska Ustaw.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>W wersji na komputer prawy klik na obrazie otwiera jego menu: kopiowanie obrazu, zapisanie go (PNG lub SVG) lub wydrukowanie, kopiowanie linku, okno Powierzchnia, pełny ekran. W wersji internetowej przyciski pod Kopiuj link zapisują, kopiują, udostępniają i drukują obraz. Link zawiera pola panelu i obroty wykonane od ostatniego „Ustaw”: otwarty w przeglądarce albo przekazany programowi na komputer przez --view, wypełnia pola, naciska Ustaw i powtarza obroty.</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Resetuj widok: powrót do widoku ostatniego Ustaw.</translation>
+        <translation>Resetuj widok: powrót do widoku ostatniego „Ustaw”.</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -585,6 +585,10 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Otwarcie przewodnika.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Drukowanie obrazu.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +689,62 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Nie udało się wczytać programu. Odśwież stronę; jeśli to nie pomoże, powiadom osobę, która opiekuje się tą witryną.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Nie udało się zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Obraz ma więcej linii, niż strona pamięta: zapisz go jako PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Obraz skopiowany</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Nie udało się udostępnić obrazu</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Zapisuje obraz w obecnym stanie, 500 na 500 pikseli, jako hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Umieszcza obraz w obecnym stanie w schowku</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Udostępnij obraz</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Przekazuje obraz innej aplikacji, jako wiadomość lub e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Zapisz jako SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Zapisuje obraz jako linie, które pozostają ostre w każdym rozmiarze, z wartościami pól pod spodem, jako hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Drukuje obraz w dużym rozmiarze na jednej stronie, z wartościami pól pod spodem</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -780,6 +840,18 @@ lub gestem szczypania; prawy klik otwiera menu obrazu. Klawisze:</translation>
     <message>
         <source>Surface...</source>
         <translation>Powierzchnia...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Nie udało się wydrukować obrazu.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Obraz ma więcej linii, niż program pamięta, więc nie można go narysować ponownie jako grafiki wektorowej. Zapisz go jako PNG.</translation>
     </message>
 </context>
 <context>

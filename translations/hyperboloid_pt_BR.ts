@@ -527,15 +527,15 @@ Teclas:</translation>
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Arraste a imagem para girar a vista, ou use as setas. A roda do mouse, uma pinça com dois dedos, + e - ampliam e reduzem. Os campos dos ângulos e da janela acompanham, e cada reta desenhada até agora continua na imagem. Redefinir visualização (Home) volta à vista do último Aplicar.</translation>
+        <translation>Arraste a imagem para girar a vista, ou use as setas. A roda do mouse, uma pinça com dois dedos, + e - ampliam e reduzem. Os campos dos ângulos e da janela de visualização acompanham, e cada reta desenhada até agora continua na imagem. Redefinir visualização (Home) volta à vista do último “Aplicar”.</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Copiar, salvar e compartilhar</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>No desktop, um clique direito na imagem abre o seu menu: copiar ou salvar a imagem, copiar um link, a janela Superfície, tela cheia. Na edição web, o menu do navegador sobre a imagem a copia e salva, e Copiar link fica sob o painel. Um link guarda os campos do painel: aberto em um navegador, ou passado ao programa de desktop com --view, ele os preenche e pressiona Aplicar.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Na versão para computador, um clique direito na imagem abre o menu dela: copiar a imagem, salvá-la (PNG ou SVG) ou imprimi-la, copiar um link, a janela Superfície, tela cheia. Na versão web, os botões abaixo de Copiar link salvam, copiam, compartilham e imprimem a imagem. Um link contém os campos do painel e os giros feitos desde o último “Aplicar”: aberto em um navegador, ou passado ao programa para computador com --view, ele preenche os campos, pressiona Aplicar e refaz os giros.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ Teclas:</translation>
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Redefinir visualização: voltar à vista do último Aplicar.</translation>
+        <translation>Redefinir visualização: voltar à vista do último “Aplicar”.</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -587,6 +587,10 @@ Teclas:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Abrir o guia.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Imprimir a imagem.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ Teclas:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Não foi possível carregar o programa. Recarregue a página; se não resolver, avise quem cuida deste site.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Não foi possível salvar a imagem</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>A imagem tem mais linhas do que a página guarda: salve-a como PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagem copiada</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Não foi possível compartilhar a imagem</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salvar imagem</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Salva a imagem como está agora, 500 por 500 pixels, como hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Coloca a imagem como está agora na área de transferência</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Compartilhar imagem</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Envia a imagem para outro app, como mensagem ou e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Salvar como SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Salva a imagem como linhas que ficam nítidas em qualquer tamanho, com os valores dos campos embaixo, como hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Imprime a imagem grande em uma página, com os valores dos campos embaixo</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ Teclas:</translation>
     <message>
         <source>Surface...</source>
         <translation>Superfície...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>A imagem tem mais linhas do que o programa guarda, por isso não pode ser redesenhada como imagem vetorial. Salve-a como PNG.</translation>
     </message>
 </context>
 <context>

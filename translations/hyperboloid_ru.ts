@@ -527,15 +527,15 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Перетаскивайте изображение, чтобы повернуть вид, или пользуйтесь стрелками. Колёсико, щипок двумя пальцами, + и - масштабируют. Поля углов и окна следуют за видом, и каждая уже нарисованная прямая остаётся на изображении. Сбросить вид (Home) возвращает вид последнего Задать.</translation>
+        <translation>Перетаскивайте изображение, чтобы повернуть вид, или пользуйтесь стрелками. Колёсико, щипок двумя пальцами, + и - масштабируют. Поля углов и области построения следуют за видом, и каждая уже нарисованная прямая остаётся на изображении. Сбросить вид (Home) возвращает вид последнего «Задать».</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Копирование, сохранение и обмен</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>На рабочем столе щелчок правой кнопкой по изображению открывает его меню: копировать или сохранить изображение, копировать ссылку, окно Поверхность, во весь экран. В веб-версии изображение копирует и сохраняет меню браузера, а кнопка Копировать ссылку находится под панелью. Ссылка хранит поля панели: открытая в браузере или переданная программе для рабочего стола через --view, она заполняет их и нажимает Задать.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>В настольной версии щелчок правой кнопкой по изображению открывает его меню: копировать изображение, сохранить его (PNG или SVG) или напечатать, копировать ссылку, окно Поверхность, во весь экран. В веб-версии кнопки под «Копировать ссылку» сохраняют изображение, копируют его, делятся им и печатают его. Ссылка содержит поля панели и вращения, выполненные после последнего «Задать»: открытая в браузере или переданная настольной программе через --view, она заполняет поля, нажимает «Задать» и повторяет вращения.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Сбросить вид: вернуться к виду последнего Задать.</translation>
+        <translation>Сбросить вид: вернуться к виду последнего «Задать».</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -587,6 +587,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Open the guide.</source>
         <translation>Открыть руководство.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Напечатать изображение.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Не удалось загрузить программу. Перезагрузите страницу; если это не поможет, сообщите тому, кто обслуживает этот сайт.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>В изображении больше линий, чем страница запоминает: сохраните его в PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Изображение скопировано</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Не удалось поделиться изображением</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Сохраняет изображение в нынешнем виде, 500 на 500 пикселей, как hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Помещает изображение в нынешнем виде в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Поделиться изображением</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Передаёт изображение другому приложению, сообщением или письмом</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Сохранить как SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Сохраняет изображение линиями, которые остаются чёткими при любом размере, со значениями полей под ним, как hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Печатает изображение крупно на одной странице, со значениями полей под ним</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Surface...</source>
         <translation>Поверхность...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Не удалось напечатать изображение.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>В изображении больше линий, чем программа запоминает, поэтому его нельзя заново нарисовать как векторное. Сохраните его в PNG.</translation>
     </message>
 </context>
 <context>

@@ -533,8 +533,8 @@ Klávesy:</translation>
         <translation>Kopírovanie, ukladanie a zdieľanie</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>V desktopovej verzii otvorí pravé tlačidlo myši na obrázku jeho ponuku: kopírovať alebo uložiť obrázok, kopírovať odkaz, okno Plocha, celá obrazovka. Vo webovej verzii obrázok kopíruje a ukladá vlastná ponuka prehliadača a Kopírovať odkaz je pod panelom. Odkaz obsahuje polia panela: otvorený v prehliadači alebo odovzdaný desktopovému programu voľbou --view ich vyplní a stlačí Použiť.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>V desktopovej verzii otvorí kliknutie pravým tlačidlom na obrázok jeho ponuku: skopírovať obrázok, uložiť ho (PNG alebo SVG) alebo vytlačiť, skopírovať odkaz, okno Plocha, celá obrazovka. Vo webovej verzii slúžia tlačidlá pod Kopírovať odkaz na uloženie, skopírovanie, zdieľanie a vytlačenie obrázka. Odkaz obsahuje polia panela a otáčania vykonané od posledného „Použiť“: otvorený v prehliadači alebo odovzdaný desktopovému programu pomocou --view ich vyplní, stlačí Použiť a otáčania zopakuje.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +586,10 @@ Klávesy:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Otvorí návod.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Vytlačí obrázok.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +690,62 @@ Klávesy:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Program sa nepodarilo načítať. Znova načítajte stránku; ak to nepomôže, obráťte sa na toho, kto túto stránku spravuje.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Obrázok sa nepodarilo uložiť</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Obrázok obsahuje viac čiar, než si stránka pamätá: uložte ho ako PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Obrázok skopírovaný</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Obrázok sa nepodarilo zdieľať</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložiť obrázok</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Uloží obrázok v jeho terajšom stave, 500 na 500 pixelov, ako hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopírovať obrázok</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Vloží obrázok v jeho terajšom stave do schránky ako grafiku</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Zdieľať obrázok</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Odovzdá obrázok inej aplikácii, ako správu alebo e-mail</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Uložiť ako SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Uloží obrázok ako čiary, ktoré zostanú ostré pri akejkoľvek veľkosti, s hodnotami polí pod ním, ako hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tlačiť</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Vytlačí obrázok zväčšený na jednu stranu, s hodnotami polí pod ním</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -781,6 +841,18 @@ Klávesy:</translation>
 %2</source>
         <translation>Obrázok sa nepodarilo uložiť ako %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tlačiť...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Obrázok sa nepodarilo vytlačiť.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Obrázok obsahuje viac čiar, než si program pamätá, preto ho nemožno znova nakresliť ako vektorový obrázok. Uložte ho ako PNG.</translation>
     </message>
 </context>
 <context>

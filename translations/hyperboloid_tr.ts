@@ -534,8 +534,8 @@ menüsünü açar. Tuşlar:</translation>
         <translation>Kopyalama, kaydetme ve paylaşma</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>Masaüstü programında resme sağ tıklamak menüsünü açar: resmi kopyalama veya kaydetme, bağlantıyı kopyalama, Yüzey penceresi, tam ekran. Web sürümünde resmi tarayıcının kendi menüsü kopyalar ve kaydeder, Bağlantıyı kopyala ise panelin altında durur. Bir bağlantı panelin alanlarını içerir: bir tarayıcıda açıldığında ya da masaüstü programına --view ile verildiğinde alanları doldurur ve Çiz düğmesine basar.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>Masaüstü sürümünde resme sağ tıklamak resmin menüsünü açar: resmi kopyalama, kaydetme (PNG veya SVG) ya da yazdırma, bağlantıyı kopyalama, Yüzey penceresi, tam ekran. Web sürümünde Bağlantıyı kopyala düğmesinin altındaki düğmeler resmi kaydeder, kopyalar, paylaşır ve yazdırır. Bağlantı, panelin alanlarını ve son Çiz işleminden bu yana yapılan dönmeleri içerir: tarayıcıda açıldığında ya da --view ile masaüstü programına verildiğinde alanları doldurur, Çiz düğmesine basar ve dönmeleri yeniden yapar.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,10 @@ menüsünü açar. Tuşlar:</translation>
     <message>
         <source>Open the guide.</source>
         <translation>Kılavuzu açar.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Resmi yazdırır.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ menüsünü açar. Tuşlar:</translation>
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Program yüklenemedi. Sayfayı yeniden yükleyin; bu işe yaramazsa bu sitenin bakımını yapan kişiye haber verin.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Resim kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Resim, sayfanın hatırladığından daha fazla çizgi içeriyor: PNG olarak kaydedin</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Resim kopyalandı</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Resim paylaşılamadı</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Resmi kaydet</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Resmi şu anki hâliyle, 500 × 500 piksel boyutunda hyperboloid.png olarak kaydeder</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Resmi kopyala</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Resmi şu anki hâliyle görüntü olarak panoya koyar</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Resmi paylaş</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Resmi ileti veya e-posta olarak başka bir uygulamaya verir</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>SVG olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Resmi her boyutta keskin kalan çizgiler olarak, altında alanların değerleriyle hyperboloid.svg olarak kaydeder</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Resmi altında alanların değerleriyle tek bir sayfaya büyük olarak yazdırır</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ menüsünü açar. Tuşlar:</translation>
 %2</source>
         <translation>Resim %1 olarak kaydedilemedi:
 %2</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Yazdır...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Resim yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Resim, programın hatırladığından daha fazla çizgi içeriyor; bu yüzden vektör resim olarak yeniden çizilemez. PNG olarak kaydedin.</translation>
     </message>
 </context>
 <context>

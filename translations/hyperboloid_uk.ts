@@ -495,7 +495,7 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>A straight segment AB turns about a coordinate axis. The program draws each of its positions over the last, and the family of lines traces the surface it sweeps: a hyperboloid of one sheet where AB and the axis are skew, a cone or a cylinder in special cases.</source>
-        <translation>Відрізок AB обертається навколо координатної осі. Програма малює кожне його положення поверх попереднього, і сім&apos;я прямих креслить поверхню, яку він замітає: однопорожнинний гіперболоїд, коли AB і вісь мимобіжні, а в особливих випадках конус або циліндр.</translation>
+        <translation>Відрізок AB обертається навколо координатної осі. Програма малює кожне його положення поверх попереднього, і сім’я прямих креслить поверхню, яку він замітає: однопорожнинний гіперболоїд, коли AB і вісь мимобіжні, а в особливих випадках конус або циліндр.</translation>
     </message>
     <message>
         <source>Setting and Start</source>
@@ -527,15 +527,15 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>Перетягуйте зображення, щоб повернути вигляд, або користуйтеся стрілками. Коліщатко, щипок двома пальцями, + і - масштабують. Поля кутів і вікна стежать за виглядом, і кожна вже намальована пряма лишається на зображенні. Скинути вигляд (Home) повертає вигляд останнього Задати.</translation>
+        <translation>Перетягуйте зображення, щоб повернути вигляд, або користуйтеся стрілками. Коліщатко, щипок двома пальцями, + і - масштабують. Поля кутів і області побудови стежать за виглядом, і кожна вже намальована пряма лишається на зображенні. Скинути вигляд (Home) повертає вигляд останнього «Задати».</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>Копіювання, збереження й поширення</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>На стільниці клацання правою кнопкою по зображенню відкриває його меню: копіювати або зберегти зображення, копіювати посилання, вікно Поверхня, на весь екран. У веб-версії зображення копіює і зберігає меню браузера, а кнопка Копіювати посилання стоїть під панеллю. Посилання зберігає поля панелі: відкрите в браузері або передане програмі для стільниці через --view, воно заповнює їх і натискає Задати.</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>У настільній версії клацання правою кнопкою на зображенні відкриває його меню: копіювати зображення, зберегти його (PNG або SVG) чи надрукувати, копіювати посилання, вікно Поверхня, на весь екран. У веб-версії кнопки під «Копіювати посилання» зберігають зображення, копіюють його, діляться ним і друкують його. Посилання містить поля панелі й обертання, виконані після останнього «Задати»: відкрите в браузері або передане настільній програмі через --view, воно заповнює поля, натискає «Задати» і повторює обертання.</translation>
     </message>
 </context>
 <context>
@@ -554,7 +554,7 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>Скинути вигляд: повернутися до вигляду останнього Задати.</translation>
+        <translation>Скинути вигляд: повернутися до вигляду останнього «Задати».</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -587,6 +587,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Open the guide.</source>
         <translation>Відкрити посібник.</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>Надрукувати зображення.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +691,62 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>Не вдалося завантажити програму. Перезавантажте сторінку; якщо це не допоможе, повідомте того, хто обслуговує цей сайт.</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>Не вдалося зберегти зображення</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>Зображення має більше ліній, ніж сторінка запам’ятовує: збережіть його в PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Зображення скопійовано</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>Не вдалося поділитися зображенням</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>Зберігає зображення в теперішньому вигляді, 500 на 500 пікселів, як hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>Поміщає зображення в теперішньому вигляді в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>Поділитися зображенням</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>Передає зображення іншому застосунку, повідомленням або листом</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>Зберегти як SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>Зберігає зображення лініями, які лишаються чіткими за будь-якого розміру, зі значеннями полів під ним, як hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>Друкує зображення великим на одній сторінці, зі значеннями полів під ним</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -782,6 +842,18 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Surface...</source>
         <translation>Поверхня...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Друк...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Не вдалося надрукувати зображення.</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>Зображення має більше ліній, ніж програма запам’ятовує, тому його не можна знову намалювати як векторне. Збережіть його в PNG.</translation>
     </message>
 </context>
 <context>

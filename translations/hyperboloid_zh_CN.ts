@@ -497,11 +497,11 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Setting and Start</source>
-        <translation>设置与开始</translation>
+        <translation>绘制与开始</translation>
     </message>
     <message>
         <source>Setting reads the fields, clears the picture and draws the axes in blue and the segment AB in red. Start turns the segment about the chosen axis in 80 steps of 4.5 degrees. Start during a run begins a second run inside the first. Exit ends the program.</source>
-        <translation>“设置”读取各字段，清空图片，用蓝色画出坐标轴，用红色画出线段 AB。“开始”使线段绕所选轴分 80 步旋转，每步 4.5 度。旋转过程中再按“开始”会在第一次旋转之中开始第二次旋转。“退出”结束程序。</translation>
+        <translation>“绘制”读取各字段，清空图片，用蓝色画出坐标轴，用红色画出线段 AB。“开始”使线段绕所选轴分 80 步旋转，每步 4.5 度。旋转过程中再按“开始”会在第一次旋转之中开始第二次旋转。“退出”结束程序。</translation>
     </message>
     <message>
         <source>The fields</source>
@@ -509,7 +509,7 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>A and B are the end points of the segment (x, y, z). The horizontal angle turns the view from the x axis towards y, the vertical angle raises it above the xy plane, both in degrees. Under Scale, x gives the left and right edges of the picture and y its bottom edge; the upper y bound is computed when you leave one of these fields, so that the picture is not distorted. Write numbers with a point: 1.5, not 1,5. A segment with an end outside the picture is not drawn; a value that cannot work, such as two equal x bounds, opens an error box.</source>
-        <translation>A 和 B 是线段的端点 (x, y, z)。水平角使视图从 x 轴转向 y 轴，垂直角使视图升高到 xy 平面之上，单位均为度。在“比例”下，x 给出图片的左右边缘，y 给出其下边缘；离开其中一个字段时会计算 y 的上界，使图片不变形。数字请用小数点书写：1.5，而不是 1,5。端点在图片之外的线段不会被画出；不可能的值（例如两个相等的 x 界限）会打开错误框。</translation>
+        <translation>A 和 B 是线段的端点 (x, y, z)。水平角使视图从 x 轴转向 y 轴，垂直角使视图升高到 xy 平面之上，单位均为度。在“范围”下，x 给出图片的左右边缘，y 给出其下边缘；离开其中一个字段时会计算 y 的上界，使图片不变形。数字请用小数点书写：1.5，而不是 1,5。端点在图片之外的线段不会被画出；不可能的值（例如 x 的下界与上界相等）会打开错误框。</translation>
     </message>
     <message>
         <source>Axis and speed</source>
@@ -525,15 +525,15 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Drag the picture to turn the view, or use the arrow keys. The wheel, a pinch of two fingers, + and - zoom. The angle and window fields follow, and every line drawn so far stays in the picture. Reset view (Home) goes back to the view of the last Setting.</source>
-        <translation>拖动图片可旋转视图，也可使用方向键。滚轮、双指捏合、+ 和 - 可缩放。角度和窗口字段随之更新，已画出的每条直线都保留在图片中。“重置视图”(Home) 回到上次“设置”时的视图。</translation>
+        <translation>拖动图片可旋转视图，也可使用方向键。滚轮、双指捏合、+ 和 - 可缩放。角度和绘图窗口字段随之更新，已画出的每条直线都保留在图片中。“重置视图”(Home) 回到上次“绘制”时的视图。</translation>
     </message>
     <message>
         <source>Copying, saving and sharing</source>
         <translation>复制、保存与分享</translation>
     </message>
     <message>
-        <source>On the desktop, a right click on the picture opens its menu: copy or save the picture, copy a link, the Surface window, full screen. In the web edition the browser&apos;s own menu of the picture copies and saves it, and Copy link stands under the panel. A link holds the panel&apos;s fields: opened in a browser, or given to the desktop program with --view, it fills them in and presses Setting.</source>
-        <translation>在桌面版中，右键单击图片打开其菜单：复制或保存图片、复制链接、“曲面”窗口、全屏。在网页版中，浏览器自己的图片菜单可复制和保存图片，“复制链接”位于面板下方。链接保存面板的各字段：在浏览器中打开，或用 --view 交给桌面程序，它会填入这些字段并按下“设置”。</translation>
+        <source>On the desktop, a right click on the picture opens its menu: copy the picture, save it (PNG or SVG) or print it, copy a link, the Surface window, full screen. In the web edition the buttons under Copy link save, copy, share and print the picture. A link holds the panel&apos;s fields and the runs made since the last Setting: opened in a browser, or given to the desktop program with --view, it fills them in, presses Setting and makes the runs again.</source>
+        <translation>在桌面版中，右键单击图片会打开图片的菜单：复制图片、保存图片（PNG 或 SVG）或打印图片、复制链接、“曲面”窗口、全屏。在网页版中，“复制链接”下方的按钮可保存、复制、分享和打印图片。链接包含面板的各个字段以及自上次“绘制”以来进行的旋转：在浏览器中打开，或用 --view 传给桌面程序，都会填好这些字段、按下“绘制”并重新进行这些旋转。</translation>
     </message>
 </context>
 <context>
@@ -552,7 +552,7 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     </message>
     <message>
         <source>Reset view: back to the view of the last Setting.</source>
-        <translation>重置视图：回到上次“设置”时的视图。</translation>
+        <translation>重置视图：回到上次“绘制”时的视图。</translation>
     </message>
     <message>
         <source>Full screen, and back.</source>
@@ -585,6 +585,10 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Open the guide.</source>
         <translation>打开指南。</translation>
+    </message>
+    <message>
+        <source>Print the picture.</source>
+        <translation>打印图片。</translation>
     </message>
 </context>
 <context>
@@ -685,6 +689,62 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
         <source>The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.</source>
         <translation>无法加载该程序。请重新加载页面；如果仍然不行，请告知本网站的管理员。</translation>
     </message>
+    <message>
+        <source>The picture could not be saved</source>
+        <translation>无法保存图片</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the page remembers: save it as PNG</source>
+        <translation>图片中的线条超出了页面能记住的数量：请将其保存为 PNG</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>图片已复制</translation>
+    </message>
+    <message>
+        <source>The picture could not be shared</source>
+        <translation>无法分享图片</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png</source>
+        <translation>将当前图片保存为 500×500 像素的 hyperboloid.png</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Puts the picture as it is now on the clipboard as an image</source>
+        <translation>将当前图片放到剪贴板</translation>
+    </message>
+    <message>
+        <source>Share picture</source>
+        <translation>分享图片</translation>
+    </message>
+    <message>
+        <source>Hands the picture to another app, as a message or a mail</source>
+        <translation>将图片交给其他应用，作为消息或邮件发送</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>另存为 SVG</translation>
+    </message>
+    <message>
+        <source>Saves the picture as lines that stay sharp at any size, with the fields&apos; values under it, as hyperboloid.svg</source>
+        <translation>将图片保存为在任何尺寸下都清晰的线条，下方附各字段的值，文件名为 hyperboloid.svg</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Prints the picture on one page, large, with the fields&apos; values under it</source>
+        <translation>在一页上大幅打印图片，下方附各字段的值</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -780,6 +840,18 @@ the wheel or by pinching; a right click opens the picture&apos;s menu. Keys:</so
     <message>
         <source>Surface...</source>
         <translation>曲面...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>无法打印图片。</translation>
+    </message>
+    <message>
+        <source>The picture holds more lines than the program remembers, so it cannot be drawn again as a vector picture. Save it as PNG.</source>
+        <translation>图片中的线条超出了程序能记住的数量，无法重新绘制为矢量图。请将其保存为 PNG。</translation>
     </message>
 </context>
 <context>

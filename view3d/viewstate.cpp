@@ -11,8 +11,10 @@ void TViewState::DrawLine(TPixel P, TPixel Q, std::uint8_t red, std::uint8_t gre
     ++Lines.lines;
     if (Surface.Contains(P.x, P.y) && Surface.Contains(Q.x, Q.y)) {
         ::DrawLine(Surface, P, Q, red, green, blue);
+        if (LineWatch != nullptr) LineWatch->Line(P, Q, red, green, blue);
     } else if (EdgeLines) {
         DrawLineToEdge(Surface, P, Q, red, green, blue);
+        if (LineWatch != nullptr) LineWatch->Line(P, Q, red, green, blue);
     } else {
         ++Lines.leftOut;
     }

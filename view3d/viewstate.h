@@ -12,6 +12,17 @@
 
 #include <cstdint>
 
+// Told each line a view draws on its surface, whole or up to the edge, with its colour; not the
+// lines left out. A vector copy of the picture is made from these.
+class TLineWatch {
+  public:
+    virtual void Line(TPixel P, TPixel Q, std::uint8_t red, std::uint8_t green,
+                      std::uint8_t blue) = 0;
+
+  protected:
+    ~TLineWatch() = default;
+};
+
 struct TViewState : TWorldMapping, TViewOrientation, THomogeneous {
     TPixelSurface Surface; // the picture, 24-bit blue-green-red
 
@@ -42,6 +53,8 @@ struct TViewState : TWorldMapping, TViewOrientation, THomogeneous {
         friend bool operator==(const TLineCount&, const TLineCount&) = default;
     };
     TLineCount Lines;
+
+    TLineWatch* LineWatch = nullptr; // not owned; none but while a vector copy is drawn
 
     // A white surface of the given size; earlier content is dropped.
     void SetImageSize(std::int32_t width, std::int32_t height) {

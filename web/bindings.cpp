@@ -4,6 +4,7 @@
 #include "keylist.h"
 #include "numbertext.h"
 #include "paneltablejson.h"
+#include "picturesvg.h"
 #include "surfacekind.h"
 #include "webhost.h"
 
@@ -12,6 +13,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -139,6 +143,54 @@ EMSCRIPTEN_KEEPALIVE const char* hb_surface(const char* a1, const char* a2, cons
     return Return(json + "]");
 }
 
+// The texts the picture's caption translates, as JSON: a list of [context, source text].
+EMSCRIPTEN_KEEPALIVE const char* hb_caption_texts() {
+    std::string json = "[";
+    for (const auto& [context, text] : scene::PictureCaptionTexts()) {
+        if (json.size() > 1) json += ',';
+        json += '[' + web::JsonString(context) + ',' + web::JsonString(text) + ']';
+    }
+    return Return(json + "]");
+}
+
+extern "C++" {
+namespace {
+
+// The caption of the fields the program holds and the axis of that letter, its texts translated
+// as `translations` gives them: hb_caption_texts's, in its order, each ended by a U+0001.
+scene::TPictureCaption Caption(const char* axis, std::string_view translations) {
+    const std::vector<std::pair<std::string, std::string>> sources = scene::PictureCaptionTexts();
+    std::vector<std::string> translated;
+    for (std::size_t end; (end = translations.find('\x01')) != std::string_view::npos;) {
+        translated.emplace_back(translations.substr(0, end));
+        translations.remove_prefix(end + 1);
+    }
+    const scene::TTranslate translate = [&](const char* context, const char* text) {
+        for (std::size_t k = 0; k < sources.size() && k < translated.size(); ++k) {
+            if (sources[k].first == context && sources[k].second == text) return translated[k];
+        }
+        return std::string(text);
+    };
+    return scene::PictureCaption(host->Session().Texts(),
+                                 scene::AxisOfLetter(axis).value_or(scene::TAxis::Z), translate);
+}
+
+} // namespace
+}
+
+// The picture's caption (picturesvg.h), one line after another, each ended by a line break.
+EMSCRIPTEN_KEEPALIVE const char* hb_picture_caption(const char* axis, const char* translations) {
+    std::string text;
+    for (const std::string& line : Caption(axis, translations).lines) text += line + '\n';
+    return Return(text);
+}
+
+// The picture as SVG with its caption; empty where its memory does not hold it whole.
+EMSCRIPTEN_KEEPALIVE const char* hb_picture_svg(const char* axis, const char* translations) {
+    return Return(scene::PictureSvg(host->Session().View(), Caption(axis, translations))
+                      .value_or(std::string()));
+}
+
 // The figures the picture draws, as bits: 1 the gorge circle, 2 the meridian, 4 the second
 // family, 8 the axes' letters.
 EMSCRIPTEN_KEEPALIVE void hb_figures(int bits, const char* axis) {
@@ -171,9 +223,15 @@ EMSCRIPTEN_KEEPALIVE const char* hb_view_parts(const char* text) {
     return Return(scene::ViewParts(text));
 }
 
-// The link of the fields the program holds, with the axis of that letter checked.
-EMSCRIPTEN_KEEPALIVE const char* hb_link(const char* axis) {
-    return Return(host->Link(scene::AxisOfLetter(axis).value_or(scene::TAxis::Z)));
+// The link of the fields the program holds, with the axis of that letter checked and the speed
+// bar at `speed`.
+EMSCRIPTEN_KEEPALIVE const char* hb_link(const char* axis, int speed) {
+    return Return(host->Link(scene::AxisOfLetter(axis).value_or(scene::TAxis::Z), speed));
+}
+
+// The speed bar's position the link opened last carries; 0 where it carries none.
+EMSCRIPTEN_KEEPALIVE int hb_opened_speed() {
+    return host->OpenedSpeed();
 }
 
 // The window's sides `factor` times as long about (column, row), for a pinch.

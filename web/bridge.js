@@ -48,7 +48,8 @@ HyperboloidPage.bridge = (function () {
             // Texts of any length go in through the program's heap (openLink, viewParts).
             openLink: module.cwrap('hb_open_link', 'string', ['number', 'string']),
             viewParts: module.cwrap('hb_view_parts', 'string', ['number']),
-            link: module.cwrap('hb_link', 'string', ['string']),
+            link: module.cwrap('hb_link', 'string', ['string', 'number']),
+            openedSpeed: module.cwrap('hb_opened_speed', 'number', []),
             viewFields: module.cwrap('hb_view_fields', 'string', []),
             surface: module.cwrap('hb_surface', 'string', Array(7).fill('string')),
             figures: module.cwrap('hb_figures', null, ['number', 'string']),

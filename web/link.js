@@ -22,6 +22,9 @@ HyperboloidPage.link = (function () {
         openedView = view;
         const axis = page.bridge.withText(fragment,
             (text) => call().openLink(text, page.panel.checkedAxis()));
+        // A link with runs carries its sender's speed; one without leaves the bar as it is.
+        const speed = call().openedSpeed();
+        if (speed !== 0) page.speedBar.set(speed);
         for (const name of page.bridge.EDIT_FIELDS) page.bridge.showField(name);
         page.bridge.showField('EditY2');
         page.panel.checkAxis(axis);
@@ -67,7 +70,7 @@ HyperboloidPage.link = (function () {
 
     function copy() {
         page.bridge.sendFields();
-        const link = call().link(page.panel.checkedAxis());
+        const link = call().link(page.panel.checkedAxis(), page.speedBar.value);
         const address = `${location.href.split('#')[0]}#${link}`;
         copyText(address).then(() => tell(qsTranslate('Page', 'Link copied')), () => {
             // Where the browser keeps the clipboard closed, the address bar shows the link.

@@ -48,6 +48,24 @@ inline constexpr TPageText kPageTexts[] = {
     {"TEXT_GORGE", QT_TRANSLATE_NOOP("SurfaceWindow", "Gorge circle")},
     {"TEXT_MERIDIAN", QT_TRANSLATE_NOOP("SurfaceWindow", "Meridian")},
     {"TEXT_SECOND", QT_TRANSLATE_NOOP("SurfaceWindow", "Second family of lines")},
+    {"TEXT_SAVE_PICTURE", QT_TRANSLATE_NOOP("Page", "Save picture")},
+    {"TEXT_SAVE_PICTURE_USE",
+     QT_TRANSLATE_NOOP("Page",
+                       "Saves the picture as it is now, 500 by 500 pixels, as hyperboloid.png")},
+    {"TEXT_COPY_PICTURE", QT_TRANSLATE_NOOP("Page", "Copy picture")},
+    {"TEXT_COPY_PICTURE_USE",
+     QT_TRANSLATE_NOOP("Page", "Puts the picture as it is now on the clipboard as an image")},
+    {"TEXT_SHARE_PICTURE", QT_TRANSLATE_NOOP("Page", "Share picture")},
+    {"TEXT_SHARE_PICTURE_USE",
+     QT_TRANSLATE_NOOP("Page", "Hands the picture to another app, as a message or a mail")},
+    {"TEXT_SAVE_VECTOR", QT_TRANSLATE_NOOP("Page", "Save as SVG")},
+    {"TEXT_SAVE_VECTOR_USE",
+     QT_TRANSLATE_NOOP("Page", "Saves the picture as lines that stay sharp at any size, with the "
+                               "fields' values under it, as hyperboloid.svg")},
+    {"TEXT_PRINT", QT_TRANSLATE_NOOP("Page", "Print")},
+    {"TEXT_PRINT_USE",
+     QT_TRANSLATE_NOOP("Page",
+                       "Prints the picture on one page, large, with the fields' values under it")},
 };
 
 } // namespace web

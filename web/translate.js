@@ -51,6 +51,16 @@ const PAGE_TEXTS = [
     ['ShowGorgeText', 'text', 'SurfaceWindow'],
     ['ShowMeridianText', 'text', 'SurfaceWindow'],
     ['ShowSecondText', 'text', 'SurfaceWindow'],
+    ['SavePicture', 'text', 'Page'],
+    ['SavePicture', 'aria-description', 'Page'],
+    ['CopyPicture', 'text', 'Page'],
+    ['CopyPicture', 'aria-description', 'Page'],
+    ['SharePicture', 'text', 'Page'],
+    ['SharePicture', 'aria-description', 'Page'],
+    ['SaveVector', 'text', 'Page'],
+    ['SaveVector', 'aria-description', 'Page'],
+    ['PrintPictureButton', 'text', 'Page'],
+    ['PrintPictureButton', 'aria-description', 'Page'],
 ];
 
 // A language as Intl reads it: a tag, or a locale name as the desktop and its catalogues write

@@ -19,8 +19,12 @@ TWebHost::TWebHost() {
 }
 
 bool TWebHost::Perform(const scene::TAction& action) {
+    using K = scene::TAction::TKind;
     const bool done = scene::Perform(*session_, action);
     if (done && recording_) Append(action);
+    // A new picture, or the end: the link's picture is no longer the one to finish.
+    if (action.kind == K::Setting || action.kind == K::Exit) queuedRuns_.clear();
+    if (action.kind == K::Tick || action.kind == K::Answer) StartQueuedRun();
     return done;
 }
 
@@ -62,12 +66,35 @@ scene::TAxis TWebHost::OpenLink(std::string_view text, scene::TAxis axis) {
     axis = opening.link.axis;
     if (opening.leaveBound) press(scene::TAction::TKind::Leave);
     if (opening.setting) press(scene::TAction::TKind::Setting);
-    if (opening.start) press(scene::TAction::TKind::Start);
+    openedSpeed_ = opening.link.speed;
+    if (opening.runs > 0) {
+        queuedRuns_.assign(opening.link.runs.begin() + 1, opening.link.runs.begin() + opening.runs);
+        scene::TAction run;
+        run.kind = scene::TAction::TKind::Start;
+        run.axis = opening.link.runs.front();
+        Perform(run);
+    }
     return axis;
 }
 
-std::string TWebHost::Link(scene::TAxis axis) const {
+void TWebHost::StartQueuedRun() {
+    const scene::TRunStack& stack = session_->Stack();
+    if (queuedRuns_.empty() || stack.Depth() > 0 || stack.FaultBoxOpen() || stack.Ended()) return;
+    scene::TAction run;
+    run.kind = scene::TAction::TKind::Start;
+    run.axis = queuedRuns_.front();
+    queuedRuns_.erase(queuedRuns_.begin());
+    Perform(run);
+}
+
+std::string TWebHost::Link(scene::TAxis axis, int speed) const {
     scene::TViewLink link;
+    // A link's runs still to come belong to the picture being drawn.
+    link.runs = session_->Runs();
+    for (const scene::TAxis axis : queuedRuns_) {
+        if (static_cast<int>(link.runs.size()) < scene::kMaxLinkRuns) link.runs.push_back(axis);
+    }
+    if (!link.runs.empty()) link.speed = speed;
     link.texts = session_->Texts();
     link.axis = axis;
     link.edgeLines = session_->View().EdgeLines;

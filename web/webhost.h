@@ -26,13 +26,18 @@ class TWebHost {
 
     // Opens a view's link over the fields and `axis`, the axis checked now: sets Lines up to the
     // edge as the link has it, types its texts,
-    // leaves a bound, presses Setting and Start as far as that draws without a fault
-    // (linkopening.h). Returns the axis to check; the same where the session takes no typing
-    // (the fault box open, or the program ended), which leaves everything as it was.
+    // leaves a bound, presses Setting and makes the link's runs as far as that draws without a
+    // fault (linkopening.h): the first at once, each of the others once the runs before it have
+    // returned, unless a Setting or Exit came between. Returns the axis to check; the same where
+    // the session takes no typing (the fault box open, or the program ended), which leaves
+    // everything as it was.
     scene::TAxis OpenLink(std::string_view text, scene::TAxis axis);
+    // The speed bar's position the link last opened carries; 0 where it carries none.
+    int OpenedSpeed() const { return openedSpeed_; }
     // The link of the fields' texts as the session holds them, with the axis checked, Lines up to
-    // the edge and the figures the picture shows.
-    std::string Link(scene::TAxis axis) const;
+    // the edge, the figures the picture shows, the runs since the last Setting and, where there
+    // are any, the speed bar's position that paced them.
+    std::string Link(scene::TAxis axis, int speed) const;
     // What the picture draws besides the traced lines, for the segment turning about `axis`
     // (scene::SetFigures): drawn at once where the picture can be drawn again in its view.
     void SetFigures(const TFigureSwitches& switches, scene::TAxis axis);
@@ -59,6 +64,8 @@ class TWebHost {
     void Repaint();
     void Append(const scene::TAction& action);
     void FlushTicks();
+    // The next of a link's runs, once none is going.
+    void StartQueuedRun();
 
     std::unique_ptr<scene::TPanelSession> session_;
     std::vector<std::uint8_t> frame_;
@@ -70,4 +77,6 @@ class TWebHost {
     int repaints_ = 0;
     int faults_ = 0;
     int pendingTicks_ = 0; // ticks in a row, recorded as one line when another action comes
+    std::vector<scene::TAxis> queuedRuns_; // a link's runs still to make, the next first
+    int openedSpeed_ = 0;
 };

@@ -51,7 +51,7 @@ describe(engine, () => {
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
         'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links',
         'lookaround', 'edgelines', 'resetview', 'surface', 'help', 'loadfailures',
-        'firstpicture',
+        'firstpicture', 'picturefile',
         // Last: once a page has left the full screen, WebKit's MiniBrowser shows a toolbar, which
         // keeps its window wider than a phone's screen.
         'largescreens']) {

@@ -59,7 +59,7 @@ class TestPicture : public QObject {
     TSavePathAsker fileDialog;     // the program's own
     TSaveFailureNotice failureBox; // the program's own
 
-    static constexpr int kShowPanel = 4; // after Copy, Save, Copy link and a separator
+    static constexpr int kShowPanel = 5; // after Copy, Save, Print, Copy link and a separator
 
     // How the user asks for each action: the menu's entry, or its key.
     void Ask(const QString& how, int action) {
@@ -114,11 +114,11 @@ class TestPicture : public QObject {
         for (QAction* action : menu->actions()) {
             entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
         }
-        QCOMPARE(
-            entries,
-            (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Copy link|", "|",
-                         "Show control panel|F9", "Surface...|Ctrl+I", "|", "Reset view|Home",
-                         "Full screen|F11", "Lines up to the edge|", "|", "Help|F1", "About|"}));
+        QCOMPARE(entries,
+                 (QStringList{"Copy picture|Ctrl+C", "Save picture as...|Ctrl+S", "Print...|Ctrl+P",
+                              "Copy link|", "|", "Show control panel|F9", "Surface...|Ctrl+I", "|",
+                              "Reset view|Home", "Full screen|F11", "Lines up to the edge|", "|",
+                              "Help|F1", "About|"}));
         QCOMPARE(menu->pos(), Draw3D->Image->mapToGlobal(QPoint(120, 300)));
         menu->close();
     }
@@ -315,7 +315,8 @@ class TestPicture : public QObject {
         const QStringList filters = dialog->nameFilters();
         QCOMPARE(filters.value(0), QStringLiteral("PNG image (*.png)"));
         QCOMPARE(dialog->selectedNameFilter(), filters.value(0));
-        for (const char* filter : {"JPEG image (*.jpg *.jpeg)", "BMP image (*.bmp)"}) {
+        for (const char* filter :
+             {"JPEG image (*.jpg *.jpeg)", "BMP image (*.bmp)", "SVG image (*.svg)"}) {
             QVERIFY2(filters.contains(QString::fromLatin1(filter)), qPrintable(filters.join('|')));
         }
         // As the user chooses: the keyboard on the dialog's list of file types.

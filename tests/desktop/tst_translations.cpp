@@ -61,101 +61,101 @@ class TestTranslations : public QObject {
                 << QString::fromUtf8(fault) << QString::fromUtf8(closing) << QString::fromUtf8(ok);
         };
         row("en", "Control panel", "Rotational Hyperboloid",
-            {"Copy picture", "Save picture as...", "Copy link", "Show control panel", "Surface...",
-             "Reset view", "Full screen", "Help"},
+            {"Copy picture", "Save picture as...", "Print...", "Copy link", "Show control panel",
+             "Surface...", "Reset view", "Full screen", "Help"},
             "PNG image (*.png)", "Floating point division by zero.",
             "Rotational Hyperboloid (closing)", "OK");
         row("de", "Bedienfeld", "Rotationshyperboloid",
-            {"Bild kopieren", "Bild speichern unter...", "Link kopieren", "Bedienfeld anzeigen",
-             "Fläche...", "Ansicht zurücksetzen", "Vollbild", "Hilfe"},
+            {"Bild kopieren", "Bild speichern unter...", "Drucken...", "Link kopieren",
+             "Bedienfeld anzeigen", "Fläche...", "Ansicht zurücksetzen", "Vollbild", "Hilfe"},
             "PNG-Bild (*.png)", "Gleitkomma-Division durch null.",
             "Rotationshyperboloid (wird beendet)", "OK");
         row("fr", "Panneau de commande", "Hyperboloïde de révolution",
-            {"Copier l'image", "Enregistrer l'image sous...", "Copier le lien",
+            {"Copier l'image", "Enregistrer l'image sous...", "Imprimer...", "Copier le lien",
              "Afficher le panneau de commande", "Surface...", "Réinitialiser la vue", "Plein écran",
              "Aide"},
             "Image PNG (*.png)", "Division par zéro en virgule flottante.",
             "Hyperboloïde de révolution (fermeture)", "OK");
         row("es", "Panel de control", "Hiperboloide de revolución",
-            {"Copiar imagen", "Guardar imagen como...", "Copiar enlace",
+            {"Copiar imagen", "Guardar imagen como...", "Imprimir...", "Copiar enlace",
              "Mostrar el panel de control", "Superficie...", "Restablecer vista",
              "Pantalla completa", "Ayuda"},
             "Imagen PNG (*.png)", "División por cero en coma flotante.",
             "Hiperboloide de revolución (cerrando)", "Aceptar");
         row("pt_BR", "Painel de controle", "Hiperboloide de revolução",
-            {"Copiar imagem", "Salvar imagem como...", "Copiar link",
+            {"Copiar imagem", "Salvar imagem como...", "Imprimir...", "Copiar link",
              "Mostrar o painel de controle", "Superfície...", "Redefinir visualização",
              "Tela cheia", "Ajuda"},
             "Imagem PNG (*.png)", "Divisão por zero em ponto flutuante.",
             "Hiperboloide de revolução (encerrando)", "OK");
         row("it", "Pannello di controllo", "Iperboloide di rotazione",
-            {"Copia immagine", "Salva immagine come...", "Copia link",
+            {"Copia immagine", "Salva immagine come...", "Stampa...", "Copia link",
              "Mostra il pannello di controllo", "Superficie...", "Ripristina vista",
              "Schermo intero", "Aiuto"},
             "Immagine PNG (*.png)", "Divisione per zero in virgola mobile.",
             "Iperboloide di rotazione (in chiusura)", "OK");
         row("pl", "Panel sterowania", "Hiperboloida obrotowa",
-            {"Kopiuj obraz", "Zapisz obraz jako...", "Kopiuj link", "Pokaż panel sterowania",
-             "Powierzchnia...", "Resetuj widok", "Pełny ekran", "Pomoc"},
+            {"Kopiuj obraz", "Zapisz obraz jako...", "Drukuj...", "Kopiuj link",
+             "Pokaż panel sterowania", "Powierzchnia...", "Resetuj widok", "Pełny ekran", "Pomoc"},
             "Obraz PNG (*.png)", "Dzielenie przez zero w arytmetyce zmiennoprzecinkowej.",
             "Hiperboloida obrotowa (zamykanie)", "OK");
         row("ru", "Панель управления", "Гиперболоид вращения",
-            {"Копировать изображение", "Сохранить изображение как...", "Копировать ссылку",
-             "Показать панель управления", "Поверхность...", "Сбросить вид", "Во весь экран",
-             "Справка"},
+            {"Копировать изображение", "Сохранить изображение как...", "Печать...",
+             "Копировать ссылку", "Показать панель управления", "Поверхность...", "Сбросить вид",
+             "Во весь экран", "Справка"},
             "Изображение PNG (*.png)", "Деление на ноль в арифметике с плавающей точкой.",
             "Гиперболоид вращения (закрывается)", "OK");
         row("uk", "Панель керування", "Гіперболоїд обертання",
-            {"Копіювати зображення", "Зберегти зображення як...", "Копіювати посилання",
+            {"Копіювати зображення", "Зберегти зображення як...", "Друк...", "Копіювати посилання",
              "Показати панель керування", "Поверхня...", "Скинути вигляд", "На весь екран",
              "Довідка"},
             "Зображення PNG (*.png)", "Ділення на нуль в арифметиці з рухомою комою.",
             "Гіперболоїд обертання (закривається)", "OK");
         row("zh_CN", "控制面板", "旋转双曲面",
-            {"复制图片", "图片另存为...", "复制链接", "显示控制面板", "曲面...", "重置视图", "全屏",
-             "帮助"},
+            {"复制图片", "图片另存为...", "打印...", "复制链接", "显示控制面板", "曲面...",
+             "重置视图", "全屏", "帮助"},
             "PNG 图像 (*.png)", "浮点运算除以零。", "旋转双曲面（正在关闭）", "确定");
         row("cs", "Ovládací panel", "Rotační hyperboloid",
-            {"Kopírovat obrázek", "Uložit obrázek jako...", "Kopírovat odkaz",
+            {"Kopírovat obrázek", "Uložit obrázek jako...", "Tisknout...", "Kopírovat odkaz",
              "Zobrazit ovládací panel", "Plocha...", "Obnovit pohled", "Celá obrazovka",
              "Nápověda"},
             "Obrázek PNG (*.png)", "Dělení nulou v pohyblivé řádové čárce.",
             "Rotační hyperboloid (ukončuje se)", "OK");
         row("sk", "Ovládací panel", "Rotačný hyperboloid",
-            {"Kopírovať obrázok", "Uložiť obrázok ako...", "Kopírovať odkaz",
+            {"Kopírovať obrázok", "Uložiť obrázok ako...", "Tlačiť...", "Kopírovať odkaz",
              "Zobraziť ovládací panel", "Plocha...", "Obnoviť pohľad", "Celá obrazovka",
              "Pomocník"},
             "Obrázok PNG (*.png)", "Delenie nulou v pohyblivej rádovej čiarke.",
             "Rotačný hyperboloid (ukončuje sa)", "OK"); // Qt leaves its OK untranslated
         row("hu", "Vezérlőpanel", "Forgási hiperboloid",
-            {"Kép másolása", "Kép mentése másként...", "Hivatkozás másolása",
+            {"Kép másolása", "Kép mentése másként...", "Nyomtatás...", "Hivatkozás másolása",
              "Vezérlőpanel megjelenítése", "Felület...", "Nézet visszaállítása", "Teljes képernyő",
              "Súgó"},
             "PNG-kép (*.png)", "Lebegőpontos osztás nullával.",
             "Forgási hiperboloid (bezárás folyamatban)", "OK");
         row("hr", "Upravljačka ploča", "Rotacijski hiperboloid",
-            {"Kopiraj sliku", "Spremi sliku kao...", "Kopiraj poveznicu",
+            {"Kopiraj sliku", "Spremi sliku kao...", "Ispiši...", "Kopiraj poveznicu",
              "Prikaži upravljačku ploču", "Ploha...", "Vrati pogled", "Cijeli zaslon", "Pomoć"},
             "Slika PNG (*.png)", "Dijeljenje nulom u pomičnom zarezu.",
             "Rotacijski hiperboloid (zatvaranje)", "U redu");
         row("nl", "Bedieningspaneel", "Omwentelingshyperboloïde",
-            {"Afbeelding kopiëren", "Afbeelding opslaan als...", "Link kopiëren",
+            {"Afbeelding kopiëren", "Afbeelding opslaan als...", "Afdrukken...", "Link kopiëren",
              "Bedieningspaneel tonen", "Oppervlak...", "Aanzicht herstellen", "Volledig scherm",
              "Help"},
             "PNG-afbeelding (*.png)", "Deling door nul bij drijvendekommagetallen.",
             "Omwentelingshyperboloïde (wordt afgesloten)", "OK");
         row("tr", "Kontrol paneli", "Dönel Hiperboloit",
-            {"Resmi kopyala", "Resmi farklı kaydet...", "Bağlantıyı kopyala",
+            {"Resmi kopyala", "Resmi farklı kaydet...", "Yazdır...", "Bağlantıyı kopyala",
              "Kontrol panelini göster", "Yüzey...", "Görünümü sıfırla", "Tam ekran", "Yardım"},
             "PNG resmi (*.png)", "Kayan noktalı sayılarda sıfıra bölme.",
             "Dönel Hiperboloit (kapanıyor)", "Tamam");
         row("ja", "コントロールパネル", "回転双曲面",
-            {"画像をコピー", "画像を名前を付けて保存...", "リンクをコピー",
+            {"画像をコピー", "画像を名前を付けて保存...", "印刷...", "リンクをコピー",
              "コントロールパネルを表示", "曲面...", "視点を戻す", "全画面", "ヘルプ"},
             "PNG 画像 (*.png)", "浮動小数点数のゼロ除算です。", "回転双曲面（終了中）", "OK");
         row("ko", "제어판", "회전쌍곡면",
-            {"그림 복사", "다른 이름으로 그림 저장...", "링크 복사", "제어판 보이기", "곡면...",
-             "시점 되돌리기", "전체 화면", "도움말"},
+            {"그림 복사", "다른 이름으로 그림 저장...", "인쇄...", "링크 복사", "제어판 보이기",
+             "곡면...", "시점 되돌리기", "전체 화면", "도움말"},
             "PNG 그림 (*.png)", "부동 소수점 0으로 나누기.", "회전쌍곡면 (끝내는 중)", "확인");
     }
 
@@ -293,9 +293,9 @@ class TestTranslations : public QObject {
         TTranslations::Install();
         app.SetUp();
         QCOMPARE(Control_Panel->windowTitle(), QStringLiteral("Control panel"));
-        QCOMPARE(MenuTexts(), (QStringList{"Copy picture", "Save picture as...", "Copy link",
-                                           "Show control panel", "Surface...", "Reset view",
-                                           "Full screen", "Help"}));
+        QCOMPARE(MenuTexts(), (QStringList{"Copy picture", "Save picture as...", "Print...",
+                                           "Copy link", "Show control panel", "Surface...",
+                                           "Reset view", "Full screen", "Help"}));
     }
 };
 

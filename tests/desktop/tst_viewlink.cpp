@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QtTest>
 
 namespace {
@@ -219,6 +220,50 @@ class TestViewLink : public TWindowsTest {
         QCOMPARE(opened.fields, typed.fields);
         QVERIFY(SameBytes(opened.surface, typed.surface));
         QVERIFY(Control_Panel->RadioRotX->isChecked());
+    }
+
+    // The runs since the last Setting and the speed travel with the link: opened afresh, it
+    // makes them one after another at that speed and draws the same picture.
+    void copyLinkCarriesTheRunsAndTheSpeed() {
+        QVERIFY(Activate(Control_Panel));
+        TypeAndLeave(QStringLiteral("EditA1"), QStringLiteral("1"));
+        TypeAndLeave(QStringLiteral("EditBeta"), QStringLiteral("25"));
+        QTest::mouseClick(Control_Panel->Button1, Qt::LeftButton);
+        Control_Panel->Hyperboloid(Control_Panel->Start_Button); // about z, the one checked
+        QTest::mouseClick(Control_Panel->RadioRotX, Qt::LeftButton, {}, QPoint(6, 7));
+        Control_Panel->Hyperboloid(Control_Panel->Start_Button);
+        const TPicture sent = Now();
+        Control_Panel->TrackBar1->setValue(2);
+        QAction* copy = MenuAction(QStringLiteral("Copy link"));
+        QVERIFY(copy != nullptr);
+        copy->trigger();
+        const QString link = QGuiApplication::clipboard()->text();
+        QCOMPARE(link,
+                 QStringLiteral("A=1,-3,-5&B=3,3,5&view=30,25&x=-7,7&y=-7&axis=x&speed=2&runs=zx"));
+
+        Restart();
+        QCOMPARE(Control_Panel->TrackBar1->value(), 1);
+        OpenPanelLink(*Control_Panel, link.toStdString());
+        QCOMPARE(Control_Panel->TrackBar1->value(), 2);
+        // The fastest pace again, which changes no pixel and keeps the test short.
+        Control_Panel->TrackBar1->setValue(1);
+        // A link copied during the first run carries the one still to come too.
+        QString during;
+        TPaintWatch paints(Draw3D->Image);
+        paints.afterPaint = [&](int) {
+            if (during.isEmpty() && Control_Panel->RunningRuns() == 1) {
+                during = QString::fromStdString(PanelLink(*Control_Panel));
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Control_Panel->Runs().size() == 2 && Control_Panel->RunningRuns() == 0, 60000);
+        QCOMPARE(during,
+                 QString(link).replace(QStringLiteral("speed=2"), QStringLiteral("speed=1")));
+        const TPicture opened = Now();
+        QCOMPARE(opened.fields, sent.fields);
+        QVERIFY(SameBytes(opened.surface, sent.surface));
+        QVERIFY(Control_Panel->RadioRotX->isChecked());
+        QCOMPARE(app.faults, QStringList());
     }
 };
 

@@ -72,7 +72,8 @@ bring_back() {
     menu)
         xdotool key shift+F10
         within 10 popup || fail "menu: no menu"
-        xdotool key Down Down Down Down Return # Copy, Save, Copy link, then Show control panel
+        # Copy, Save, Print, Copy link, then Show control panel
+        xdotool key Down Down Down Down Down Return
         ;;
     F9) xdotool key F9 ;;
     esac

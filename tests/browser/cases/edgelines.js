@@ -108,7 +108,7 @@ describe('lines up to the edge', () => {
         await page.clickId('CopyLink');
         const copied = await waitFor(() => page.evaluate(() => window.copied), 'the copy');
         assert.equal(copied, `${session.url}#A=3,-3,-5&B=3,3,5&view=30,35&x=-2,2&y=-2&axis=x&` +
-            'lines=edge');
+            'lines=edge&speed=1&start');
     });
 
     it('speaks the page\'s language', async () => {

@@ -99,12 +99,12 @@ describe('help', () => {
             return now.open && now;
         }, 'the guide to open on F1');
         assert.equal(guide.title, 'Rotationshyperboloid: eine kurze Anleitung');
-        assert.deepEqual(guide.headings, ['Was Sie sehen', 'Setzen und Start', 'Die Felder',
+        assert.deepEqual(guide.headings, ['Was Sie sehen', 'Zeigen und Start', 'Die Felder',
             'Achse und Tempo', 'Umschauen', 'Kopieren, Speichern und Teilen', 'Tasten im Bild',
             'Über']);
         // The keys the page answers, and no key only the desktop has.
         assert.deepEqual(guide.keys, ['Left, Right, Up, Down', '+, -', 'Home', 'F11', 'Escape',
-            'F1']);
+            'Ctrl+C', 'Ctrl+S', 'F1']);
         assert.match(guide.about[0], /^Rotationshyperboloid \d+\.\d+\.\d+$/);
         assert.match(guide.about[1], /MIT-Lizenz/);
         assert.match(guide.about[2], /^Quellcode: https:\/\//);

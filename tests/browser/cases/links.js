@@ -60,6 +60,22 @@ describe('links', () => {
             'type EditAlfa "50"\ntype EditBeta "20"\nleave\nsetting\nstart y\ntick 80\n');
     });
 
+    // The runs after one another at the link's speed, which Copy link writes back.
+    it('makes the runs a link carries and sets its speed', async () => {
+        const page = await openAt(`${session.url}#view=50,20&axis=y&speed=2&runs=xz`);
+        assert.equal(await page.speed(), 2);
+        // The fastest pace for the rest, which changes no pixel.
+        await page.setSpeed(1);
+        const expected =
+            `${session.url}#A=3,-3,-5&B=3,3,5&view=50,20&x=-7,7&y=-7&axis=y&speed=1&runs=xz`;
+        // Copied while they are made, the link carries the runs still to come as well.
+        assert.equal(await copyLink(page, false), expected);
+        await page.waitState((s) => s.runs === 0 && s.repaints >= 161, 'the runs to end');
+        await assertCanvasShows(page, 'type EditAlfa "50"\ntype EditBeta "20"\nleave\nsetting\n' +
+            'start x\ntick 80\nstart z\ntick 80\n');
+        assert.equal(await copyLink(page, false), expected);
+    });
+
     // Each field gets what typing could put there; where a step would fault, nothing is
     // pressed: the picture stays white and no dialog opens.
     const hostile = [

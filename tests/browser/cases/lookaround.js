@@ -104,14 +104,14 @@ describe('looking around', () => {
         async () => {
             await settingAndRun();
             await page.evaluate(() => document.getElementById('TrackBar1').focus());
-            // Copy link, Surface and the guide's "?" stand right under the panel, so they come
-            // between.
-            for (const between of ['CopyLink', 'SurfaceButton', 'HelpButton']) {
+            // Copy link, Surface, the guide's "?" and the picture's file buttons stand right under
+            // the panel, so they come between.
+            const fileButtons = await page.evaluate(() => [...document.querySelectorAll(
+                '#FileBar button')].filter((button) => !button.hidden).map((button) => button.id));
+            for (const id of ['CopyLink', 'SurfaceButton', 'HelpButton', ...fileButtons, 'Image']) {
                 await page.press('Tab');
-                assert.equal(await page.focused(), between);
+                assert.equal(await page.focused(), id);
             }
-            await page.press('Tab');
-            assert.equal(await page.focused(), 'Image');
             await page.press('ArrowRight', 'Shift+ArrowUp', '-', 'Control+=');
             assert.deepEqual(await view(), ['25.00', '34.00', '-7.00', '7.00', '-7.00', '7.00']);
             await page.press('ArrowDown', '-');
