@@ -24,9 +24,13 @@
 
 const assert = require('node:assert/strict');
 
-const POLL_LIMIT = 120000; // ms; a loaded machine may be slow, and every wait polls
+// How long a wait may take, in ms. What answers a click, a key or a call comes within a few
+// seconds even on a loaded machine, so that a case that fails reports soon; a page's load, a
+// service worker's installing and a run's paced steps take longer there.
+const PROMPT_LIMIT = 10000;
+const SLOW_LIMIT = 120000;
 
-async function waitFor(condition, what, limit = POLL_LIMIT) {
+async function waitFor(condition, what, limit = PROMPT_LIMIT) {
     const deadline = Date.now() + limit;
     for (;;) {
         const value = await condition();
@@ -45,7 +49,7 @@ class PageDriver {
     async open(url) {
         await this.goto(url);
         await waitFor(() => this.evaluate(() => document.body.dataset.ready === 'true'),
-            'the page to be ready');
+            'the page to be ready', SLOW_LIMIT);
     }
 
     state() {
@@ -61,15 +65,15 @@ class PageDriver {
         return this.evaluate(() => window.hyperboloid.actions());
     }
 
-    waitState(condition, what) {
+    waitState(condition, what, limit = PROMPT_LIMIT) {
         return waitFor(async () => {
             const state = await this.state();
             return condition(state) ? state : null;
-        }, what);
+        }, what, limit);
     }
 
     waitRunsDone() {
-        return this.waitState((s) => s.runs === 0, 'every run to end');
+        return this.waitState((s) => s.runs === 0, 'every run to end', SLOW_LIMIT);
     }
 
     focused() {
@@ -141,4 +145,4 @@ class PageDriver {
     }
 }
 
-module.exports = { PageDriver, waitFor, POLL_LIMIT };
+module.exports = { PageDriver, waitFor, PROMPT_LIMIT, SLOW_LIMIT };

@@ -7,6 +7,7 @@ const path = require('node:path');
 
 const { serve } = require('./harness');
 const { PuppeteerPage } = require('./puppeteerpage');
+const { SLOW_LIMIT } = require('./pagedriver');
 
 async function main() {
     const [site, output] = process.argv.slice(2);
@@ -17,7 +18,7 @@ async function main() {
         await page.open(`${server.url}index.html`);
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.runs === 0 && s.repaints === 81, 'the run');
+        await page.waitState((s) => s.runs === 0 && s.repaints === 81, 'the run', SLOW_LIMIT);
         fs.writeFileSync(output, await page.page.screenshot({ type: 'png' }));
     } finally {
         await page.close();

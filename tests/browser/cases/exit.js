@@ -6,6 +6,7 @@ const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
 
 const session = require('../session');
+const { SLOW_LIMIT } = require('../pagedriver');
 
 describe('exit', () => {
     it('ends the page during a run', async () => {
@@ -13,7 +14,7 @@ describe('exit', () => {
         await page.setSpeed(10);
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 2, 'the run to make two steps');
+        await page.waitState((s) => s.stepsDone >= 2, 'the run to make two steps', SLOW_LIMIT);
         await page.clickId('Exit_Button');
         const state = await page.state();
         assert.equal(state.ended, true);

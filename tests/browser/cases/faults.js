@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
 const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { SLOW_LIMIT, waitFor } = require('../pagedriver');
 const session = require('../session');
 
 describe('faults', () => {
@@ -108,12 +108,12 @@ describe('faults', () => {
         await page.setSpeed(2);
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 3, 'the run to make three steps');
+        await page.waitState((s) => s.stepsDone >= 3, 'the run to make three steps', SLOW_LIMIT);
         await page.typeInto('EditX2', '-7');
         await page.clickId('Button1'); // leaving EditX2 first, then equal bounds
         assert.equal(await dialogText(1), 'Floating point division by zero.');
         const steps = (await page.state()).stepsDone;
-        await page.waitState((s) => s.timerTick, 'a tick while the dialog is open');
+        await page.waitState((s) => s.timerTick, 'a tick while the dialog is open', SLOW_LIMIT);
         assert.equal((await page.state()).stepsDone, steps); // nothing else runs meanwhile
         await answer();
         await page.waitRunsDone();

@@ -10,7 +10,7 @@ const path = require('node:path');
 const { afterEach, describe, it } = require('node:test');
 
 const { actionsWithoutTicks, assertPixelsEqual, serve, unplug } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { SLOW_LIMIT, waitFor } = require('../pagedriver');
 const { readPng } = require('../png');
 const session = require('../session');
 
@@ -58,7 +58,7 @@ describe("the page's start", () => {
         server = await serve(session.site, { hold: { 'hyperboloid.wasm': held } });
         const page = session.page;
         await page.goto(`${server.url}index.html`);
-        await waitFor(async () => (await beforeProgram()).loaded === 1, 'the carried picture');
+        await waitFor(async () => (await beforeProgram()).loaded === 1, 'the carried picture', SLOW_LIMIT);
         const shown = await beforeProgram();
         assert.match(shown.background, /first\.png/);
         assert.deepEqual([shown.untouched, shown.ready], [true, '']);
@@ -67,7 +67,7 @@ describe("the page's start", () => {
         await page.clickId('Start_Button');
         release();
         await waitFor(() => page.evaluate(() => document.body.dataset.ready === 'true'),
-            'the program');
+            'the program', SLOW_LIMIT);
         assert.deepEqual(actionsWithoutTicks(await page.actions()), ['setting', 'start z']);
         const state = await page.state();
         assert.equal(state.runs, 1);
@@ -75,6 +75,6 @@ describe("the page's start", () => {
         // The worker the page registers fetches its files: not from an unplugged server, which
         // would show as the next case's error.
         await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then(() => true)),
-            'the service worker');
+            'the service worker', SLOW_LIMIT);
     });
 });

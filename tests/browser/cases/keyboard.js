@@ -7,6 +7,7 @@ const { beforeEach, describe, it } = require('node:test');
 
 const { actionsWithoutTicks, assertCanvasShows } = require('../harness');
 const session = require('../session');
+const { SLOW_LIMIT } = require('../pagedriver');
 
 // The desktop panel's tab order, less what takes no focus: the captions, the disabled upper y
 // bound, and of the radio group all but the checked button.
@@ -39,7 +40,7 @@ describe('keyboard', () => {
         await page.waitState((s) => s.repaints === 1, 'the Setting');
         await page.evaluate(() => document.getElementById('Start_Button').focus());
         await page.press(' ');
-        await page.waitState((s) => s.runs === 1, 'a run');
+        await page.waitState((s) => s.runs === 1, 'a run', SLOW_LIMIT);
         await page.waitRunsDone();
         assert.deepEqual(actionsWithoutTicks(await page.actions()), ['setting', 'start z']);
         await assertCanvasShows(page, 'setting\nstart z\ntick 80\n');

@@ -9,7 +9,7 @@ const path = require('node:path');
 const { describe, it } = require('node:test');
 
 const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { SLOW_LIMIT, waitFor } = require('../pagedriver');
 const session = require('../session');
 
 const FIELDS = ['EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3', 'EditAlfa',
@@ -55,7 +55,7 @@ describe('links', () => {
 
     it('presses Start where the link asks for it', async () => {
         const page = await openAt(`${session.url}#view=50,20&axis=y&start`);
-        await page.waitState((s) => s.runs === 0 && s.repaints >= 81, 'the run to end');
+        await page.waitState((s) => s.runs === 0 && s.repaints >= 81, 'the run to end', SLOW_LIMIT);
         await assertCanvasShows(page,
             'type EditAlfa "50"\ntype EditBeta "20"\nleave\nsetting\nstart y\ntick 80\n');
     });
@@ -70,7 +70,7 @@ describe('links', () => {
             `${session.url}#A=3,-3,-5&B=3,3,5&view=50,20&x=-7,7&y=-7&axis=y&speed=1&runs=xz`;
         // Copied while they are made, the link carries the runs still to come as well.
         assert.equal(await copyLink(page, false), expected);
-        await page.waitState((s) => s.runs === 0 && s.repaints >= 161, 'the runs to end');
+        await page.waitState((s) => s.runs === 0 && s.repaints >= 161, 'the runs to end', SLOW_LIMIT);
         await assertCanvasShows(page, 'type EditAlfa "50"\ntype EditBeta "20"\nleave\nsetting\n' +
             'start x\ntick 80\nstart z\ntick 80\n');
         assert.equal(await copyLink(page, false), expected);

@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const { afterEach, describe, it } = require('node:test');
 
 const { assertCanvasShows, serve, unplug } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { SLOW_LIMIT, waitFor } = require('../pagedriver');
 const session = require('../session');
 
 // The page's own limit on a program that does not follow its files (page.js): a failure before
@@ -117,7 +117,7 @@ describe('a page that cannot load', () => {
             // The worker the working page registers fetches its files: not from an unplugged
             // server, which would show as the next case's error.
             await waitFor(() => session.page.evaluate(() => navigator.serviceWorker.ready
-                .then(() => true)), 'the service worker');
+                .then(() => true)), 'the service worker', SLOW_LIMIT);
             await session.page.takeErrors();
         });
     }

@@ -14,7 +14,7 @@ const path = require('node:path');
 const { afterEach, beforeEach, describe, it } = require('node:test');
 
 const { assertCanvasShows, served, serve, unplug } = require('../harness');
-const { waitFor } = require('../pagedriver');
+const { SLOW_LIMIT, waitFor } = require('../pagedriver');
 const session = require('../session');
 
 describe('installable and offline', () => {
@@ -27,7 +27,7 @@ describe('installable and offline', () => {
         // The worker fetches its script and every file it keeps as the page opens; a server
         // unplugged while that is under way would show up as the page's error in the next case.
         await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready.then(() => true)),
-            'the service worker');
+            'the service worker', SLOW_LIMIT);
     });
     afterEach(async () => {
         if (session.can('devTools')) {
@@ -68,7 +68,7 @@ describe('installable and offline', () => {
     // The service worker has kept the files and looks after the page; then the network goes.
     async function cutOff() {
         await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
-            .then(() => navigator.serviceWorker.controller !== null)), 'the service worker');
+            .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
         await unplug(server);
         if (session.can('devTools')) {
             await page.devTools('Network.enable');
@@ -101,7 +101,7 @@ describe('installable and offline', () => {
         const address = `${server.url}index.html?lang=de`;
         await session.openPage(address);
         await waitFor(async () => (await kept(['lang/de.js'])).length === 1,
-            "the worker keeping the page's catalogue");
+            "the worker keeping the page's catalogue", SLOW_LIMIT);
         return address;
     }
 
@@ -178,7 +178,7 @@ describe('installable and offline', () => {
             const address = `${server.url}index.html`;
             await session.openPage(address);
             await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
-                .then(() => navigator.serviceWorker.controller !== null)), 'the service worker');
+                .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
             const { cache, digests } = changeBuild(site);
             // The next visit still opens the version its worker keeps, whose files the browser
             // holds besides; the new worker meanwhile keeps the new files, and the page says so
@@ -189,14 +189,14 @@ describe('installable and offline', () => {
                 window.openedBefore = true;
             });
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
-                'the notice of a new version');
+                'the notice of a new version', SLOW_LIMIT);
             assert.deepEqual(await page.evaluate(() => [window.openedBefore,
                 document.getElementById('UpdateNotice').textContent]),
             [true, 'A new version is ready: Reload']);
             assert.deepEqual(await keptDigests(cache, Object.keys(digests)), digests);
             // Its Reload button opens the new version, which then opens without a network too.
             await page.clickId('ReloadPage');
-            await waitFor(async () => (await build()) === 'next', 'the new version');
+            await waitFor(async () => (await build()) === 'next', 'the new version', SLOW_LIMIT);
             assert.deepEqual(await page.evaluate(() => caches.keys()), [cache]);
             await page.clickId('Button1');
             await assertCanvasShows(page, 'setting\n');
@@ -223,12 +223,12 @@ describe('installable and offline', () => {
             await page.evaluate(() => navigator.serviceWorker.getRegistration()
                 .then((registration) => registration.update()));
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
-                'the notice of a new version');
+                'the notice of a new version', SLOW_LIMIT);
             await page.clickId('ReloadPage');
             await waitFor(async () => {
                 const names = await page.evaluate(() => caches.keys()).catch(() => []);
                 return names.length === 1 && names[0] === `${version}-next`;
-            }, 'the new worker in place of the old');
+            }, 'the new worker in place of the old', SLOW_LIMIT);
             assert.deepEqual(await kept(['lang/de.js', 'lang/fr.js']), ['lang/de.js']);
         } finally {
             fs.rmSync(site, { recursive: true, force: true });

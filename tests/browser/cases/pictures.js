@@ -6,6 +6,7 @@ const { beforeEach, describe, it } = require('node:test');
 
 const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
 const session = require('../session');
+const { SLOW_LIMIT } = require('../pagedriver');
 
 const BOUNDS = ['EditX1', 'EditX2', 'EditY1'];
 
@@ -75,7 +76,7 @@ describe('pictures', () => {
         await page.setSpeed(3);
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 5, 'the run to make five steps');
+        await page.waitState((s) => s.stepsDone >= 5, 'the run to make five steps', SLOW_LIMIT);
         await page.clickId('RadioRotX');
         await page.clickId('Start_Button');
         assert.equal((await page.state()).runs, 2);
@@ -89,7 +90,7 @@ describe('pictures', () => {
         await page.setSpeed(3);
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 5, 'the run to make five steps');
+        await page.waitState((s) => s.stepsDone >= 5, 'the run to make five steps', SLOW_LIMIT);
         await page.typeInto('EditAlfa', '60');
         await page.clickId('Button1');
         await page.waitRunsDone();

@@ -12,6 +12,7 @@ const {
     PANEL_TABLE, actionsWithoutTicks, assertCanvasShows, replay,
 } = require('../harness');
 const session = require('../session');
+const { SLOW_LIMIT } = require('../pagedriver');
 
 // What a finger can press: the buttons (the picture's full-screen one too), the fields, the radio
 // buttons with their captions, and the speed bar.
@@ -228,7 +229,7 @@ describe('phones and tablets', () => {
             await page.recordActions();
             await press('Button1');
             await press('Start_Button');
-            await page.waitState((s) => s.stepsDone > 0, 'the run\'s first step');
+            await page.waitState((s) => s.stepsDone > 0, 'the run\'s first step', SLOW_LIMIT);
             assert.deepEqual(actionsWithoutTicks(await page.actions()).slice(0, 2),
                 ['setting', 'start z']);
             assertAllOnScreen(await page.evaluate(onScreen), 'after Setting and Start');
