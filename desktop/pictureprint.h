@@ -13,7 +13,7 @@
 
 class QPrinter;
 class QWidget;
-struct TPixelSurface;
+class TPixelSurface;
 
 // Asks which printer to print on and calls `chosen` with it once the user has said Print; a
 // cancelled dialog calls nothing. The default is Qt's print dialog, modal to `parent`'s window
