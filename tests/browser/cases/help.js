@@ -121,7 +121,8 @@ describe('help', () => {
         }
         await page.clickId('HelpClose');
         assert.equal((await helpBox(page)).open, false);
-        assert.equal(await page.focused(), 'HelpButton');
+        // The dialog's close event, which comes after the click, hands the focus back to "?".
+        await waitFor(async () => (await page.focused()) === 'HelpButton', 'the focus on "?"');
         await page.clickId('HelpButton');
         assert.equal((await helpBox(page)).open, true);
         await page.clickId('HelpClose');
