@@ -1,5 +1,7 @@
 #include "picturesvg.h"
 
+#include "markupescape.h"
+
 #include "lookaround.h"
 
 #include <algorithm>
@@ -14,29 +16,6 @@ namespace {
 // The caption's lines: their height and the band's margin, in picture pixels.
 constexpr int kCaptionLineHeight = 18;
 constexpr int kCaptionMargin = 8;
-
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
 
 std::string Number(double value) {
     char text[32];
@@ -167,10 +146,10 @@ std::optional<std::string> PictureSvg(const TViewState& view, const TPictureCapt
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                       w + "\" height=\"" + total + "\" viewBox=\"0 0 " + w + " " + total +
-                      "\">\n<title>" + Escaped(caption.title) + "</title>\n<desc>";
+                      "\">\n<title>" + EscapeMarkup(caption.title) + "</title>\n<desc>";
     for (int k = 0; k < lineCount; ++k) {
         if (k > 0) svg += '\n';
-        svg += Escaped(caption.lines[static_cast<std::size_t>(k)]);
+        svg += EscapeMarkup(caption.lines[static_cast<std::size_t>(k)]);
     }
     svg += "</desc>\n<rect width=\"" + w + "\" height=\"" + total + "\" fill=\"#ffffff\"/>\n";
     svg += "<clipPath id=\"picture\"><rect width=\"" + w + "\" height=\"" + h + "\"/></clipPath>\n";
@@ -187,7 +166,7 @@ std::optional<std::string> PictureSvg(const TViewState& view, const TPictureCapt
             const int baseline = height + kCaptionMargin + (k + 1) * kCaptionLineHeight - 5;
             svg += "<text x=\"" + std::to_string(kCaptionMargin) + "\" y=\"" +
                    std::to_string(baseline) + "\">" +
-                   Escaped(caption.lines[static_cast<std::size_t>(k)]) + "</text>\n";
+                   EscapeMarkup(caption.lines[static_cast<std::size_t>(k)]) + "</text>\n";
         }
         svg += "</g>\n";
     }

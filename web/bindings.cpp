@@ -178,13 +178,6 @@ scene::TPictureCaption Caption(const char* axis, std::string_view translations) 
 } // namespace
 }
 
-// The picture's caption (picturesvg.h), one line after another, each ended by a line break.
-EMSCRIPTEN_KEEPALIVE const char* hb_picture_caption(const char* axis, const char* translations) {
-    std::string text;
-    for (const std::string& line : Caption(axis, translations).lines) text += line + '\n';
-    return Return(text);
-}
-
 // The picture as SVG with its caption; empty where its memory does not hold it whole.
 EMSCRIPTEN_KEEPALIVE const char* hb_picture_svg(const char* axis, const char* translations) {
     return Return(scene::PictureSvg(host->Session().View(), Caption(axis, translations))

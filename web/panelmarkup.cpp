@@ -1,4 +1,6 @@
 #include "panelmarkup.h"
+
+#include "markupescape.h"
 #include "pagetexts.h"
 
 #include "paneltable.h"
@@ -16,7 +18,7 @@ namespace web {
 namespace {
 
 std::string Attribute(std::string_view name, std::string_view value) {
-    return std::string(" ") + std::string(name) + "=\"" + EscapeHtml(value) + '"';
+    return std::string(" ") + std::string(name) + "=\"" + scene::EscapeMarkup(value) + '"';
 }
 
 // The accessible name where it is not the caption already, and the description.
@@ -49,7 +51,7 @@ std::string Markup(const scene::TPanelControl& control) {
     switch (control.kind) {
     case scene::TControlKind::Button:
         return "<button type=\"button\"" + id + Accessible(control, control.text) +
-               Tooltip(control) + '>' + EscapeHtml(control.text) + "</button>";
+               Tooltip(control) + '>' + scene::EscapeMarkup(control.text) + "</button>";
     case scene::TControlKind::Edit: {
         // A text field, not a number field: it keeps any text typed ("1,5", "abc"), as the
         // desktop's does, and the program reads it. The hint asks a phone for its keypad of digits
@@ -67,13 +69,14 @@ std::string Markup(const scene::TPanelControl& control) {
     case scene::TControlKind::Label:
         // A note, so that it may carry a name and a description of its own.
         return "<span class=\"static\"" + id + " role=\"note\"" + Accessible(control, "") + '>' +
-               EscapeHtml(control.text) + "</span>";
+               scene::EscapeMarkup(control.text) + "</span>";
     case scene::TControlKind::Radio: {
         std::string radio = "<label class=\"radio\"" + Attribute("id", PlaceId(control.name)) +
                             Tooltip(control) + "><input type=\"radio\" name=\"axis\"" + id +
                             Attribute("value", AxisValue(control));
         if (control.value != 0) radio += " checked";
-        return radio + Accessible(control, "") + '>' + EscapeHtml(control.text) + "</label>";
+        return radio + Accessible(control, "") + '>' + scene::EscapeMarkup(control.text) +
+               "</label>";
     }
     case scene::TControlKind::TrackBar:
         return "<div" + id +
@@ -107,29 +110,6 @@ std::string PanelRowAreas() {
 
 } // namespace
 
-std::string EscapeHtml(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string PlaceId(std::string_view name) {
     constexpr std::string_view kRadio = "Radio";
     if (name.starts_with(kRadio)) return "Label" + std::string(name.substr(kRadio.size()));
@@ -162,13 +142,13 @@ std::string PanelStyle() {
 
 bool FillPage(std::string_view page, std::string& filled, std::string& error) {
     std::vector<std::pair<std::string_view, std::string>> markers = {
-        {"PANEL_TITLE", EscapeHtml(scene::kPanelTitle)},
-        {"PANEL_DESCRIPTION", EscapeHtml(scene::kPanelAccessibleDescription)},
+        {"PANEL_TITLE", scene::EscapeMarkup(scene::kPanelTitle)},
+        {"PANEL_DESCRIPTION", scene::EscapeMarkup(scene::kPanelAccessibleDescription)},
         {"PANEL_CONTROLS", PanelMarkup()},
         {"PICTURE_SIZE", std::to_string(scene::kPictureSize)},
     };
     for (const TPageText& text : kPageTexts)
-        markers.emplace_back(text.marker, EscapeHtml(text.text));
+        markers.emplace_back(text.marker, scene::EscapeMarkup(text.text));
     filled.clear();
     std::size_t at = 0;
     for (;;) {

@@ -9,9 +9,6 @@
 
 namespace web {
 
-// Text made safe for an HTML element's content or a double-quoted attribute value.
-std::string EscapeHtml(std::string_view text);
-
 // The page's element that holds a control's place: the control itself, or for a radio button the
 // label around it and its caption ("RadioRotX" stands in "LabelRotX").
 std::string PlaceId(std::string_view name);

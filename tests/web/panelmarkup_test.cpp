@@ -3,6 +3,8 @@
 // control, the browser suite shows.
 #include "pagetexts.h"
 #include "panelmarkup.h"
+
+#include "markupescape.h"
 #include "paneltable.h"
 #include "paneltablejson.h"
 
@@ -34,7 +36,7 @@ const TEscapeCase kEscapeCases[] = {
 
 TEST(PanelMarkup, EscapesTextForThePageAndForJson) {
     for (const TEscapeCase& c : kEscapeCases) {
-        EXPECT_EQ(web::EscapeHtml(c.text), c.html) << c.text;
+        EXPECT_EQ(scene::EscapeMarkup(c.text), c.html) << c.text;
         EXPECT_EQ(web::JsonString(c.text), c.json) << c.text;
     }
 }
@@ -64,7 +66,7 @@ TEST(PanelMarkup, FillsThePagesOwnTexts) {
                       "the clipboard\">Copy link</button>");
     for (const web::TPageText& text : web::kPageTexts) {
         ASSERT_TRUE(web::FillPage(std::string("@") + text.marker + "@", filled, error)) << error;
-        EXPECT_EQ(filled, web::EscapeHtml(text.text)) << text.marker;
+        EXPECT_EQ(filled, scene::EscapeMarkup(text.text)) << text.marker;
     }
 }
 
@@ -125,7 +127,7 @@ TEST(PanelMarkup, GivesTheActingControlsTheirDescriptionAsATooltip) {
         const std::string id = "id=\"" + web::PlaceId(control.name) + '"';
         const std::string line = LineWith(markup, id);
         const std::string title =
-            " title=\"" + web::EscapeHtml(control.accessibleDescription) + '"';
+            " title=\"" + scene::EscapeMarkup(control.accessibleDescription) + '"';
         const std::size_t at = line.find(title);
         const bool acts = control.kind == scene::TControlKind::Button ||
                           control.kind == scene::TControlKind::Radio ||
