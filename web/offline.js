@@ -22,7 +22,11 @@ HyperboloidPage.offline = (function () {
     // does as well. The body's data-update says "ready" for tests.
     let asked = false;
     function announceUpdates(registration) {
-        const show = () => {
+        // The new version's worker, as its installing said: a browser may tell the page of the
+        // install before registration.waiting names it.
+        let waiting = null;
+        const show = (worker) => {
+            waiting = worker;
             if (page.byId('UpdateNotice')) return;
             const note = document.createElement('p');
             note.id = 'UpdateNotice';
@@ -35,12 +39,12 @@ HyperboloidPage.offline = (function () {
             button.textContent = qsTranslate('Page', 'Reload');
             button.addEventListener('click', () => {
                 // Taken over already, from another of the page's tabs: the reload is all.
-                if (!registration.waiting) {
+                if (waiting.state !== 'installed') {
                     location.reload();
                     return;
                 }
                 asked = true;
-                registration.waiting.postMessage({ activate: true });
+                waiting.postMessage({ activate: true });
             });
             note.append(button);
             page.byId('LinkBar').after(note);
@@ -48,9 +52,9 @@ HyperboloidPage.offline = (function () {
         };
         // A worker that installs while a worker looks after the page is a new version.
         const follow = (worker) => worker.addEventListener('statechange', () => {
-            if (worker.state === 'installed' && navigator.serviceWorker.controller) show();
+            if (worker.state === 'installed' && navigator.serviceWorker.controller) show(worker);
         });
-        if (registration.waiting && navigator.serviceWorker.controller) show();
+        if (registration.waiting && navigator.serviceWorker.controller) show(registration.waiting);
         if (registration.installing) follow(registration.installing);
         registration.addEventListener('updatefound', () => follow(registration.installing));
         navigator.serviceWorker.addEventListener('controllerchange', () => {

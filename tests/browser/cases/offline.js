@@ -224,11 +224,18 @@ describe('installable and offline', () => {
                 .then((registration) => registration.update()));
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
                 'the notice of a new version', SLOW_LIMIT);
+            await page.evaluate(() => {
+                window.oldVersion = true;
+            });
             await page.clickId('ReloadPage');
             await waitFor(async () => {
                 const names = await page.evaluate(() => caches.keys()).catch(() => []);
                 return names.length === 1 && names[0] === `${version}-next`;
             }, 'the new worker in place of the old', SLOW_LIMIT);
+            // The page the new worker reloaded, whole, before its server goes.
+            await waitFor(() => page.evaluate(() => !window.oldVersion &&
+                document.body.dataset.ready === 'true').catch(() => false), 'the reloaded page',
+            SLOW_LIMIT);
             assert.deepEqual(await kept(['lang/de.js', 'lang/fr.js']), ['lang/de.js']);
         } finally {
             fs.rmSync(site, { recursive: true, force: true });
