@@ -37,6 +37,9 @@ function served(file, bytes) {
     return Buffer.from(errorWatch.withWatch(bytes.toString('utf8')));
 }
 
+// The servers not unplugged yet: a server left listening keeps Node, and so the suite, running.
+const listening = new Set();
+
 // A static server of the folder on a free port of the loopback address. `how` may change what
 // it serves: `change[name]` (a path inside the folder, "hyperboloid.wasm") is a function of the
 // file's bytes (null where there is no such file) that returns what to serve instead, or null
@@ -72,16 +75,23 @@ function serve(folder, how = {}) {
     });
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
         server.url = `http://127.0.0.1:${server.address().port}/`;
+        listening.add(server);
         resolve(server);
     }));
 }
 
 // Ends the server and every connection to it: the network is gone for the page.
 function unplug(server) {
+    if (!listening.delete(server)) return Promise.resolve();
     return new Promise((resolve) => {
         server.close(resolve);
         server.closeAllConnections();
     });
+}
+
+// Ends every server but those given.
+function unplugAllBut(...kept) {
+    return Promise.all([...listening].filter((server) => !kept.includes(server)).map(unplug));
 }
 
 // The native program's output and the picture it last showed (RGBA) for the script.
@@ -153,6 +163,6 @@ async function settingAndRun(page) {
 }
 
 module.exports = {
-    SITE, REPLAY, PANEL_TABLE, options, served, serve, unplug, replay, actionsWithoutTicks,
-    assertPixelsEqual, assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS, viewTexts, settingAndRun,
+    SITE, REPLAY, PANEL_TABLE, options, served, serve, unplug, unplugAllBut, replay,
+    actionsWithoutTicks, assertPixelsEqual, assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS, viewTexts, settingAndRun,
 };

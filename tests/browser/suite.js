@@ -6,7 +6,7 @@ const { after, afterEach, before, describe } = require('node:test');
 const path = require('node:path');
 
 const harness = require('./harness');
-const { SITE, REPLAY, PANEL_TABLE, serve } = harness;
+const { SITE, REPLAY, PANEL_TABLE, serve, unplugAllBut } = harness;
 const session = require('./session');
 
 const ENGINES = {
@@ -38,14 +38,22 @@ describe(engine, () => {
     });
 
     after(async () => {
-        if (session.page) await session.page.close();
-        if (session.server) session.server.close();
+        try {
+            if (session.page) await session.page.close();
+        } finally {
+            await unplugAllBut();
+        }
     });
 
-    // No case may leave an error in the page's console.
+    // No case may leave an error in the page's console. Node 18 runs this before a group's own
+    // afterEach and skips those once it fails, so a failed case's servers and viewport are put
+    // back here: a server left listening would keep the suite from ending.
     afterEach(async () => {
         const errors = await session.page.takeErrors();
-        if (errors.length) throw new Error(`the page reported errors: ${errors.join('; ')}`);
+        if (!errors.length) return;
+        await unplugAllBut(session.server);
+        await session.page.resetViewport();
+        throw new Error(`the page reported errors: ${errors.join('; ')}`);
     });
 
     for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
