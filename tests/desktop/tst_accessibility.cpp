@@ -2,6 +2,7 @@
 // as an assistive tool would.
 #include "appfixture.h"
 #include "paneltable.h"
+#include "widgettest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -100,5 +101,5 @@ class TestAccessibility : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+HYPERBOLOID_WIDGET_TEST(TestAccessibility, "accessibility", TTestApplication::Widgets)
 #include "tst_accessibility.moc"

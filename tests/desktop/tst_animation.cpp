@@ -1,6 +1,7 @@
 // The rotation animation: Start, the paced wait, nested runs and Setting during a run.
 #include "appfixture.h"
 #include "transforms.h"
+#include "widgettest.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -263,5 +264,5 @@ class TestAnimation : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestAnimation)
+HYPERBOLOID_WIDGET_TEST(TestAnimation, "animation", TTestApplication::Widgets)
 #include "tst_animation.moc"

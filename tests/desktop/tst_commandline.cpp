@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "programidentity.h"
 #include "translations.h"
+#include "widgettest.h"
 
 #include <QtTest>
 
@@ -230,5 +231,5 @@ class TestCommandLine : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+HYPERBOLOID_WIDGET_TEST(TestCommandLine, "commandline", TTestApplication::Core)
 #include "tst_commandline.moc"

@@ -2,6 +2,7 @@
 #include "appfixture.h"
 #include "linerasteriser.h"
 #include "paneltable.h"
+#include "widgettest.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -460,5 +461,5 @@ class TestControlPanel : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestControlPanel)
+HYPERBOLOID_WIDGET_TEST(TestControlPanel, "controlpanel", TTestApplication::Widgets)
 #include "tst_controlpanel.moc"

@@ -7,6 +7,7 @@
 #include "lookaround.h"
 #include "panellink.h"
 #include "scene.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QLabel>
@@ -201,5 +202,5 @@ class TestEdgeLines : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestEdgeLines)
+HYPERBOLOID_WIDGET_TEST(TestEdgeLines, "edgelines", TTestApplication::Widgets)
 #include "tst_edgelines.moc"

@@ -5,6 +5,7 @@
 #include "appfixture.h"
 #include "lookaround.h"
 #include "scene.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QBackingStore>
@@ -209,5 +210,5 @@ class TestFullScreen : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestFullScreen)
+HYPERBOLOID_WIDGET_TEST(TestFullScreen, "fullscreen", TTestApplication::Widgets)
 #include "tst_fullscreen.moc"

@@ -7,6 +7,7 @@
 #include "paneltable.h"
 #include "programidentity.h"
 #include "translations.h"
+#include "widgettest.h"
 
 #include <QHelpEvent>
 #include <QKeySequence>
@@ -177,5 +178,5 @@ class TestHelp : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestHelp)
+HYPERBOLOID_WIDGET_TEST(TestHelp, "help", TTestApplication::Widgets)
 #include "tst_help.moc"

@@ -1,5 +1,6 @@
 // The keyboard on the control panel: Enter presses the focused push button, and nothing else.
 #include "appfixture.h"
+#include "widgettest.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -110,5 +111,5 @@ class TestKeyboard : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestKeyboard)
+HYPERBOLOID_WIDGET_TEST(TestKeyboard, "keyboard", TTestApplication::Widgets)
 #include "tst_keyboard.moc"

@@ -1,6 +1,7 @@
 // Which catalogue the program shows for the languages a user wants: the cases the page's own
 // choice is held to as well (tests/support/languagechoices.json).
 #include "language.h"
+#include "widgettest.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -46,5 +47,5 @@ class TestLanguage : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguage)
+HYPERBOLOID_WIDGET_TEST(TestLanguage, "language", TTestApplication::Core)
 #include "tst_language.moc"

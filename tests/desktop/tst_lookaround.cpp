@@ -5,6 +5,7 @@
 #include "lookaround.h"
 #include "paneltable.h"
 #include "scene.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -301,5 +302,5 @@ class TestLookAround : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestLookAround)
+HYPERBOLOID_WIDGET_TEST(TestLookAround, "lookaround", TTestApplication::Widgets)
 #include "tst_lookaround.moc"

@@ -2,6 +2,7 @@
 #include "appfixture.h"
 #include "numberfield.h"
 #include "numbertext.h"
+#include "widgettest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -137,5 +138,5 @@ class TestNumberFields : public QObject {
     }
 };
 
-QTEST_MAIN(TestNumberFields)
+HYPERBOLOID_WIDGET_TEST(TestNumberFields, "numberfields", TTestApplication::Widgets)
 #include "tst_numberfields.moc"

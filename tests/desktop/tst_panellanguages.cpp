@@ -8,6 +8,7 @@
 #include "translations.h"
 #include "tscatalogue.h"
 #include "uselanguage.h"
+#include "widgettest.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -236,5 +237,5 @@ class TestPanelLanguages : public QObject {
     }
 };
 
-QTEST_MAIN(TestPanelLanguages)
+HYPERBOLOID_WIDGET_TEST(TestPanelLanguages, "panellanguages", TTestApplication::Widgets)
 #include "tst_panellanguages.moc"

@@ -4,6 +4,7 @@
 #include "appfixture.h"
 #include "panelcontrols.h"
 #include "paneltable.h"
+#include "widgettest.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -126,5 +127,5 @@ class TestPanelTable : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestPanelTable)
+HYPERBOLOID_WIDGET_TEST(TestPanelTable, "paneltable", TTestApplication::Widgets)
 #include "tst_paneltable.moc"

@@ -7,6 +7,7 @@
 #include "panellink.h"
 #include "picturedialogs.h"
 #include "pictureprint.h"
+#include "widgettest.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -371,5 +372,5 @@ class TestPaper : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestPaper)
+HYPERBOLOID_WIDGET_TEST(TestPaper, "paper", TTestApplication::Widgets)
 #include "tst_paper.moc"

@@ -3,6 +3,7 @@
 #include "appfixture.h"
 #include "picturedialogs.h"
 #include "programidentity.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -438,7 +439,7 @@ class TestPicture : public QObject {
         look.start(10);
         Ask(QStringLiteral("keys"), 1);
         QCOMPARE(shown, 1);
-        QCOMPARE(title, QStringLiteral("tst_picture"));
+        QCOMPARE(title, QStringLiteral("desktop_tests"));
         QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
         QCOMPARE(icon, QMessageBox::Warning);
         QCOMPARE(modality, Qt::WindowModal);
@@ -447,5 +448,5 @@ class TestPicture : public QObject {
     }
 };
 
-QTEST_MAIN(TestPicture)
+HYPERBOLOID_WIDGET_TEST(TestPicture, "picture", TTestApplication::Widgets)
 #include "tst_picture.moc"

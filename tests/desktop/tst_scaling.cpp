@@ -2,6 +2,7 @@
 // QT_SCREEN_SCALE_FACTORS, given to this test by the test runner): the windows grow by the factor,
 // and the picture fills its place, every surface pixel a square of screen pixels.
 #include "appfixture.h"
+#include "widgettest.h"
 
 #include <QBackingStore>
 #include <QScreen>
@@ -73,5 +74,5 @@ class TestScaling : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestScaling)
+HYPERBOLOID_WIDGET_TEST(TestScaling, "scaling", TTestApplication::Widgets)
 #include "tst_scaling.moc"

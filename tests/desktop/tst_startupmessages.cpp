@@ -1,5 +1,6 @@
 // What the program prints when Qt cannot open a window at start-up.
 #include "startupmessages.h"
+#include "widgettest.h"
 
 #include <QtTest>
 
@@ -100,5 +101,5 @@ class TestStartupMessages : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartupMessages)
+HYPERBOLOID_WIDGET_TEST(TestStartupMessages, "startupmessages", TTestApplication::Core)
 #include "tst_startupmessages.moc"

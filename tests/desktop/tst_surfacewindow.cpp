@@ -8,6 +8,7 @@
 #include "surfacewindow.h"
 #include "translations.h"
 #include "uselanguage.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -238,5 +239,5 @@ class TestSurfaceWindow : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestSurfaceWindow)
+HYPERBOLOID_WIDGET_TEST(TestSurfaceWindow, "surfacewindow", TTestApplication::Widgets)
 #include "tst_surfacewindow.moc"

@@ -9,6 +9,7 @@
 #include "pictureformats.h"
 #include "translations.h"
 #include "uselanguage.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -299,5 +300,5 @@ class TestTranslations : public QObject {
     }
 };
 
-QTEST_MAIN(TestTranslations)
+HYPERBOLOID_WIDGET_TEST(TestTranslations, "translations", TTestApplication::Widgets)
 #include "tst_translations.moc"

@@ -4,6 +4,7 @@
 // opens the same view again.
 #include "appfixture.h"
 #include "panellink.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -267,5 +268,5 @@ class TestViewLink : public TWindowsTest {
     }
 };
 
-QTEST_MAIN(TestViewLink)
+HYPERBOLOID_WIDGET_TEST(TestViewLink, "viewlink", TTestApplication::Widgets)
 #include "tst_viewlink.moc"

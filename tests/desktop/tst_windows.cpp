@@ -2,6 +2,7 @@
 // size.
 #include "appfixture.h"
 #include "onscreenrule.h"
+#include "widgettest.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -270,5 +271,5 @@ class TestWindows : public QObject {
     }
 };
 
-QTEST_MAIN(TestWindows)
+HYPERBOLOID_WIDGET_TEST(TestWindows, "windows", TTestApplication::Widgets)
 #include "tst_windows.moc"

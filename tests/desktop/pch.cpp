@@ -1,1 +1,0 @@
-// The precompiled header of the widget tests is made with this empty source.
