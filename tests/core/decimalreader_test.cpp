@@ -4,6 +4,7 @@
 #include "bits.h"
 #include "decimalreader.h"
 #include "extended.h"
+#include "sampled.h"
 #include "x87bits.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ using fp::TExtended;
 
 using testing_support::kTop;
 using testing_support::SameBits;
+using testing_support::Sampled;
 
 namespace {
 
@@ -169,7 +171,7 @@ std::string RandomText(std::mt19937_64& random) {
 TEST(ReadDecimalAgainstStrtold, RandomTexts) {
     std::mt19937_64 random(31);
     int failures = 0;
-    for (int k = 0; k < 200000 && failures < 10; ++k) {
+    for (int k = 0; k < Sampled(200000) && failures < 10; ++k) {
         const std::string text = RandomText(random);
         const ::testing::AssertionResult same = SameBits(ReadDecimal(text), Strtold(text));
         if (!same) {
@@ -183,7 +185,7 @@ TEST(ReadDecimalAgainstStrtold, RandomTexts) {
 TEST(ReadDecimalAgainstStrtold, MidpointsAndTheirNeighbours) {
     std::mt19937_64 random(8);
     int failures = 0;
-    for (int k = 0; k < 3000 && failures < 10; ++k) {
+    for (int k = 0; k < Sampled(3000) && failures < 10; ++k) {
         // Midpoints down to the double range's bottom, written out exactly, then nudged by a
         // digit far down either way.
         // Neighbours of 64 bits, and of fewer (subnormal-like spacing of a shorter significand).

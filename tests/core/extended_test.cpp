@@ -5,6 +5,7 @@
 #include "extconstants.h"
 #include "extended.h"
 #include "floatfault.h"
+#include "sampled.h"
 #include "x87bits.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using testing_support::DoubleBits;
 using testing_support::DoubleFromBits;
 using testing_support::kTop;
 using testing_support::SameBits;
+using testing_support::Sampled;
 
 namespace {
 
@@ -342,7 +344,7 @@ TEST(ExtendedAgainstX87, ArithmeticOnMillionsOfOperands) {
         ADD_FAILURE() << op << " of " << std::hexfloat << a << " and " << b << ": "
                       << SameAsHardware(actual, expected).message();
     };
-    for (int k = 0; k < 1000000; ++k) {
+    for (int k = 0; k < Sampled(1000000); ++k) {
         const long double a = operands.Any();
         const long double b = (k % 3 == 0) ? operands.Near(a) : operands.Any();
         const TExtended x = FromLongDouble(a), y = FromLongDouble(b);

@@ -1,5 +1,6 @@
 #include "bits.h"
 #include "numbertext.h"
+#include "sampled.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #endif
 
 using testing_support::DoubleFromBits;
+using testing_support::Sampled;
 
 namespace {
 
@@ -120,7 +122,7 @@ TEST(FormatTwoDecimals, MatchesTheCharconvExpansionOnRandomDoubles) {
     std::mt19937_64 random(20240612);
     int mismatches = 0;
     // Any finite bit pattern: every exponent, subnormals included, both signs.
-    for (int k = 0; k < 200000; ++k) {
+    for (int k = 0; k < Sampled(200000); ++k) {
         const double value = DoubleFromBits(random());
         if (!std::isfinite(value)) continue;
         if (FormatTwoDecimals(value) != CharconvTwoDecimals(value) && ++mismatches <= 10) {

@@ -1,5 +1,6 @@
 #include "linerasteriser.h"
 #include "referenceline.h"
+#include "sampled.h"
 #include "viewstate.h"
 #include "writtenpixels.h"
 
@@ -15,6 +16,7 @@
 using testing_support::FillBackground;
 using testing_support::HasColour;
 using testing_support::kInk;
+using testing_support::Sampled;
 using testing_support::Sorted;
 using testing_support::TColour;
 using testing_support::WrittenPixels;
@@ -142,7 +144,7 @@ TEST_F(LineRasteriser, RandomLinesKeepEveryPropertyOfTheRule) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<std::int32_t> anywhere(0, 499);
     std::uniform_int_distribution<std::int32_t> nearby(-12, 12);
-    for (int n = 0; n < 600; ++n) {
+    for (int n = 0; n < Sampled(600); ++n) {
         const TPixel p{anywhere(random), anywhere(random)};
         // Half the lines are short, where ties of the decision value are frequent.
         TPixel q{anywhere(random), anywhere(random)};

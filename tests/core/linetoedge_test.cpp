@@ -2,6 +2,7 @@
 // rasteriser's loop, every step, in 64-bit arithmetic), which writes only the pixels that fall on
 // the surface.
 #include "linerasteriser.h"
+#include "sampled.h"
 #include "viewstate.h"
 #include "writtenpixels.h"
 
@@ -16,6 +17,7 @@
 using testing_support::FillBackground;
 using testing_support::HasColour;
 using testing_support::kInk;
+using testing_support::Sampled;
 using testing_support::Sorted;
 using testing_support::TColour;
 using testing_support::WrittenPixels;
@@ -153,11 +155,12 @@ TEST_F(LineToEdge, EndsOnTheSurfaceGiveDrawLinesPixels) {
 }
 
 // Ends far out in the 32-bit range: the closed form's products pass 2^64. Each walk is over
-// 2^31 steps, so only two, and only natively: under Node the walks take minutes. There the
-// lines across the whole range below hold the same arithmetic to known pixels.
+// 2^31 steps, so only two, and only in the native release build: under Node the walks take
+// minutes, under the sanitizers seconds, for arithmetic that touches no memory. There the lines
+// across the whole range below hold the same arithmetic to known pixels.
 TEST_F(LineToEdge, HugeCoordinatesAgainstTheWholeLine) {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "walks of 2^31 steps are checked in the native build";
+#ifdef HYPERBOLOID_SAMPLED_CHECKS
+    GTEST_SKIP() << "walks of 2^31 steps are checked in the native release build";
 #endif
     Resize(500, 500);
     const TEdgeCase cases[] = {
@@ -213,7 +216,7 @@ TEST_F(LineToEdge, RandomLinesAgainstTheWholeLine) {
     for (const auto& set : sets) {
         Resize(set.width, set.height);
         std::uniform_int_distribution<std::int32_t> coordinate(set.low, set.high);
-        for (int k = 0; k < set.count; ++k) {
+        for (int k = 0; k < Sampled(set.count); ++k) {
             const TPixel p{coordinate(random), coordinate(random)};
             const TPixel q{coordinate(random), coordinate(random)};
             SCOPED_TRACE(testing::Message()

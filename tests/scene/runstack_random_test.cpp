@@ -1,12 +1,15 @@
 // Seeded random scripts of Settings, runs, ticks and faults: the run stack must show what the
 // desktop's nested run loop shows, tick by tick.
 #include "desktopmodel.h"
+#include "sampled.h"
 #include "scriptactions.h"
 #include "stackplayer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using testing_support::Sampled;
 
 using namespace scene_testing;
 using K = TAction::TKind;
@@ -51,7 +54,7 @@ TScript RandomScript(std::uint64_t seed) {
 
 TEST(RunStackRandomScripts, ShowWhatTheDesktopShows) {
     int faults = 0, nested = 0;
-    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    for (std::uint64_t seed = 1; seed <= Sampled<std::uint64_t>(150); ++seed) {
         const TScript script = RandomScript(seed);
         TDesktopModel desktop(script);
         const std::vector<TRecord> expected = desktop.Play();
@@ -63,15 +66,15 @@ TEST(RunStackRandomScripts, ShowWhatTheDesktopShows) {
         nested += web.session->Stack().Depth() > 1;
     }
     // The scripts reach faults and nested runs at all.
-    EXPECT_GT(faults, 20);
-    EXPECT_GT(nested, 5);
+    EXPECT_GT(faults, Sampled(20));
+    EXPECT_GT(nested, Sampled(5) - 1);
 }
 
 // The same scripts with Lines up to the edge switched on and off here and there, also while the
 // fault box is open (where the desktop lets nothing but ticks through) and during runs.
 TEST(RunStackRandomScripts, WithLinesSwitchedShowWhatTheDesktopShows) {
     int redrawn = 0;
-    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    for (std::uint64_t seed = 1; seed <= Sampled<std::uint64_t>(60); ++seed) {
         TScript script = RandomScript(seed);
         std::mt19937_64 random(seed + 1000);
         for (std::size_t k = 0; k < script.size(); k += 1 + random() % 12) {
@@ -88,5 +91,5 @@ TEST(RunStackRandomScripts, WithLinesSwitchedShowWhatTheDesktopShows) {
         redrawn += actual.size() > unswitched.Play(RandomScript(seed)).size();
     }
     // Switching drew the picture again in some of them.
-    EXPECT_GT(redrawn, 10);
+    EXPECT_GT(redrawn, Sampled(10));
 }
