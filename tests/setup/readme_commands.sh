@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# The README's set-up commands, each run as a new user runs it: in a clean clone of the commit,
-# with nothing built. Only what a machine keeps between projects is shared: the Debian packages.
+# The README's set-up commands, run as a new user runs them: one after another in one clean clone
+# of the commit, nothing built before the first. Only what a machine keeps between projects is
+# shared with the project: the Debian packages.
 #   start    bash scripts/start.sh: the program starts and shows its two windows (private Xvfb)
+#   zip      bash scripts/web-zip.sh: the zip it names is written and holds the site
 #   web      bash scripts/web.sh: the page, the program and the service worker are served as built,
 #            and the server stops when it is told to
-#   zip      bash scripts/web-zip.sh: the zip it names is written and holds the site
-# Usage: readme_commands.sh PROJECT LOG_FOLDER [start|web|zip ...]  (all three by default)
-# The clone is of PROJECT's last commit: changes not yet committed are not what this tries.
-# Where zip comes before web, web runs in the zip's clone: the zip built that very site from
-# nothing (its target builds the site's first), and building it a third time would prove nothing
-# more; web alone takes a clean clone of its own.
+# Usage: readme_commands.sh PROJECT LOG_FOLDER [start|zip|web ...]  (all three by default)
+# The clone is of PROJECT's last commit: changes not yet committed are not what this tries. Each
+# command builds what it needs by itself; after start, zip's native tools share the libraries that
+# start compiled, as they do for a user, and web serves the site that zip built.
 set -euo pipefail
 project=$(cd "$1" && pwd)
 logs=$2
@@ -38,9 +38,11 @@ stop_command() {
 }
 trap 'stop_command; StopTestProcesses' EXIT
 
-# clone NAME: a clean clone of the project's commit in $tmp/NAME, its folder in `clone`.
+# The clean clone of the project's commit that the commands run in, made before the first.
+clone=
 clone() {
-    clone=$tmp/$1
+    [[ -z $clone ]] || return 0
+    clone=$tmp/clone
     git clone -q "$project" "$clone" || fail "git clone failed"
 }
 
@@ -67,7 +69,7 @@ until_ready() {
 
 try_start() {
     current=start
-    clone start
+    clone
     StartXvfb || fail "Xvfb did not start"
     in_background bash scripts/start.sh
     until_ready "the view window" visible_window '^Rotational Hyperboloid$'
@@ -91,7 +93,7 @@ free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1
 
 try_web() {
     current=web
-    if [[ -d $tmp/zip ]]; then clone=$tmp/zip; else clone web; fi
+    clone
     local port
     port=$(free_port)
     in_background env PORT="$port" bash scripts/web.sh
@@ -108,7 +110,7 @@ try_web() {
 
 try_zip() {
     current=zip
-    clone zip
+    clone
     (cd "$clone" && bash scripts/web-zip.sh) >"$logs/zip.log" 2>&1 || fail "exit $?"
     local zip
     zip=$(tail -n 1 "$logs/zip.log")
@@ -127,6 +129,5 @@ for command in "${commands[@]}"; do
     SECONDS=0
     "try_$command"
     echo "  ($command took ${SECONDS} s)"
-    [[ $command == zip ]] || rm -rf "${tmp:?}/$command"
 done
-rm -rf "${tmp:?}/zip"
+rm -rf "${tmp:?}/clone"
