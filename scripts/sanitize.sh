@@ -27,6 +27,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 cd "$build"
-# The two file tests' binaries are not built here: GoogleTest's discovery leaves a test that says so.
 ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error \
-    --label-exclude '^(packaging|catalogues)$' --exclude-regex '^(catalogue_test|icon_test)_NOT_BUILT$'
+    --label-exclude '^(packaging|catalogues)$'

@@ -19,6 +19,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 logs=$root/build-logs
 export HYPERBOLOID_WERROR=ON
+# The widget tests run under the sanitizers (the sanitize stage), not again in the release build:
+# the release build's tests are the core's and the scene's, the real program's end to end, and its
+# files and package.
+export HYPERBOLOID_WIDGET_TESTS=OFF
 # Twice as many tests at once as there are processors: most of them spend their time waiting for
 # timers, windows and pages, and a processor left idle meanwhile is time lost.
 export HYPERBOLOID_TEST_JOBS=$(($(nproc) * 2))
@@ -61,7 +65,8 @@ run_stage fuzz nice -n 10 bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
 run_stage sanitize nice -n 10 bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
-run_stage setup nice -n 10 bash "$root/tests/setup/readme_commands.sh" "$root" "$logs/setup" &
+run_stage setup nice -n 10 env -u HYPERBOLOID_WIDGET_TESTS bash "$root/tests/setup/readme_commands.sh" \
+    "$root" "$logs/setup" &
 pid[setup]=$!
 # The native tools the web build runs (the icon maker, the page's panel, the catalogues, the
 # page's first picture, and the replay tool its tests compare with) first; then the web build and its tests beside the rest of
