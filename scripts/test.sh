@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build's tests, the
 # WebAssembly build's (the core under Node, native against WebAssembly, the page in Chromium,
-# Firefox and WebKit, the site's zip), a few seconds of each fuzz target, the native suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the README's start, web and zip
-# commands in a clean clone of the commit.
+# Firefox and WebKit, the site's zip), a few seconds of each fuzz target, the native suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the widget tests only there), and the README's
+# start, zip and web commands.
 #
-# The stages run side by side: the fuzz, sanitizer and README-command stages from the start, beside
-# the release build; the web build and its tests as soon as the native tools it runs are built in
-# build/ (the first stage, `tools`), beside the rest of the release build, and the release tests
-# once that is done. Builds keep the processor busy while another stage's tests wait for their
-# events.
+# The stages run side by side: the fuzz and sanitizer stages from the start, beside the release
+# build; the web build and its tests as soon as the native tools it runs are built in build/ (the
+# first stage, `tools`), beside the rest of the release build, and the release tests once that is
+# done; the README's commands in this very tree once both builds are done. Builds keep the
+# processor busy while another stage's tests wait for their events.
 # Each stage writes its own log in build-logs/; a line says how each ended, and a failed stage's
 # log ends the output.
 #
@@ -65,9 +65,6 @@ run_stage fuzz nice -n 10 bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
 run_stage sanitize nice -n 10 bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
-run_stage setup nice -n 10 env -u HYPERBOLOID_WIDGET_TESTS bash "$root/tests/setup/readme_commands.sh" \
-    "$root" "$logs/setup" &
-pid[setup]=$!
 # The native tools the web build runs (the icon maker, the page's panel, the catalogues, the
 # page's first picture, and the replay tool its tests compare with) first; then the web build and its tests beside the rest of
 # the release build, which leaves those tools as they are, and the release tests after it.
@@ -78,11 +75,18 @@ pid[setup]=$!
     wasm=$!
     { run_stage build bash "$root/scripts/build.sh" && run_stage release release_tests; } &
     release=$!
-    wait "$release" "$wasm"
+    built=0
+    wait "$release" || built=1
+    wait "$wasm" || built=1
+    ((built == 0)) || exit 1
+    # The README's start, zip and web commands in this tree, once its builds are done: CI runs
+    # the test command on a clean clone, so that the builds above are a new user's from nothing.
+    run_stage setup env -u HYPERBOLOID_WIDGET_TESTS bash "$root/tests/setup/readme_commands.sh" \
+        --here "$root" "$logs/setup"
 } &
 pid[build]=$!
 
-for name in fuzz sanitize setup build; do wait "${pid[$name]}" || true; done
+for name in fuzz sanitize build; do wait "${pid[$name]}" || true; done
 # A stage that never ran (after a failed build) has no status and counts as failed.
 failed=()
 for name in "${stages[@]}"; do

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# The README's set-up commands, run as a new user runs them: one after another in one clean clone
-# of the commit, nothing built before the first. Only what a machine keeps between projects is
-# shared with the project: the Debian packages.
+# The README's set-up commands, run as a new user runs them, one after another:
 #   start    bash scripts/start.sh: the program starts and shows its two windows (private Xvfb)
 #   zip      bash scripts/web-zip.sh: the zip it names is written and holds the site
 #   web      bash scripts/web.sh: the page, the program and the service worker are served as built,
 #            and the server stops when it is told to
-# Usage: readme_commands.sh PROJECT LOG_FOLDER [start|zip|web ...]  (all three by default)
-# The clone is of PROJECT's last commit: changes not yet committed are not what this tries. Each
-# command builds what it needs by itself; after start, zip's native tools share the libraries that
-# start compiled, as they do for a user, and web serves the site that zip built.
+# Usage: readme_commands.sh [--here] PROJECT LOG_FOLDER [start|zip|web ...]  (all three by default)
+# By default in one clean clone of PROJECT's last commit, nothing built before the first (changes
+# not yet committed are not what this tries): after start, zip's native tools share the libraries
+# that start compiled, as they do for a user, and web serves the site that zip built. With --here
+# in PROJECT itself, after the test command has built it: on a clean clone, as CI runs the test
+# command, that is a new user's tree, where the builds from nothing are the test command's own and
+# the commands show that they find what they build and do what they say.
 set -euo pipefail
+here=
+if [[ ${1:-} == --here ]]; then
+    here=1
+    shift
+fi
 project=$(cd "$1" && pwd)
 logs=$2
 shift 2
@@ -42,6 +48,10 @@ trap 'stop_command; StopTestProcesses' EXIT
 clone=
 clone() {
     [[ -z $clone ]] || return 0
+    if [[ -n $here ]]; then
+        clone=$project
+        return 0
+    fi
     clone=$tmp/clone
     git clone -q "$project" "$clone" || fail "git clone failed"
 }
@@ -130,4 +140,4 @@ for command in "${commands[@]}"; do
     "try_$command"
     echo "  ($command took ${SECONDS} s)"
 done
-rm -rf "${tmp:?}/clone"
+[[ -n $here ]] || rm -rf "${tmp:?}/clone"
