@@ -108,15 +108,18 @@ for name in "${failed[@]}"; do
     tail -n 80 "$logs/$name.log"
 done
 
-# Every ctest run's count, and the stages that are no ctest run counted as one test each.
+# Every ctest run's count (the web stage has two: the browser suites, and the rest), and the
+# stages that are no ctest run counted as one test each.
 passed=0 failing=0
 for name in release wasm sanitize; do
-    line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$name.log" 2>/dev/null |
-        tail -n 1 || true)
-    [[ -n $line ]] || { ((failing += 1)); continue; }
-    echo "$name: $line"
-    read -r bad total < <(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/' <<<"$line")
-    ((passed += total - bad, failing += bad)) || true
+    lines=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/$name.log" 2>/dev/null ||
+        true)
+    [[ -n $lines ]] || { ((failing += 1)); continue; }
+    while read -r line; do
+        echo "$name: $line"
+        read -r bad total < <(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1 \2/' <<<"$line")
+        ((passed += total - bad, failing += bad)) || true
+    done <<<"$lines"
 done
 for name in fuzz setup; do
     if [[ " ${failed[*]} " == *" $name "* ]]; then ((failing += 1)); else ((passed += 1)); fi

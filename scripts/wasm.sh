@@ -3,10 +3,23 @@
 # folder given as $1) with Debian's emscripten, and runs every test there: the core and scene
 # tests under Node, the replay tool against its native build, and the page in Chromium, Firefox
 # and WebKit against the native program's pictures. The native replay tool is built in build/.
+# The site is built first, so that the browser suites, the longest tests, run while the rest of
+# the build (the test binaries for Node) goes on beside them.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build-wasm}
-NATIVE_TARGETS=replay bash "$root/scripts/build-web.sh" "$build"
+BUILD_TARGETS=hyperboloid_site NATIVE_TARGETS=replay bash "$root/scripts/build-web.sh" "$build"
 bash "$root/scripts/npm-deps.sh"
 cd "$build"
-ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error
+(ctest --output-on-failure -j 3 --no-tests=error -L browser >browser-tests.log 2>&1) &
+browsers=$!
+status=0
+cmake --build . -j "$(nproc)" || status=$?
+if ((status == 0)); then
+    ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error \
+        --label-exclude '^browser$' || status=$?
+fi
+wait "$browsers" || status=1
+echo "---- the browser suites ($build/browser-tests.log)"
+cat browser-tests.log
+exit "$status"
