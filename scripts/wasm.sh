@@ -14,7 +14,7 @@ cd "$build"
 (ctest --output-on-failure -j 3 --no-tests=error -L browser >browser-tests.log 2>&1) &
 browsers=$!
 status=0
-cmake --build . -j "$(nproc)" || status=$?
+NATIVE_TARGETS=replay bash "$root/scripts/build-web.sh" "$build" || status=$?
 if ((status == 0)); then
     ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error \
         --label-exclude '^browser$' || status=$?
