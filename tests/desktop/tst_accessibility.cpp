@@ -101,5 +101,5 @@ class TestAccessibility : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestAccessibility, "accessibility", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestAccessibility, TTestApplication::Widgets)
 #include "tst_accessibility.moc"

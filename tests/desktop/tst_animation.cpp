@@ -264,5 +264,5 @@ class TestAnimation : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestAnimation, "animation", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestAnimation, TTestApplication::Widgets)
 #include "tst_animation.moc"

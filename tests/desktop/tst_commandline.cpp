@@ -231,5 +231,5 @@ class TestCommandLine : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestCommandLine, "commandline", TTestApplication::Core)
+HYPERBOLOID_WIDGET_TEST(TestCommandLine, TTestApplication::Core)
 #include "tst_commandline.moc"

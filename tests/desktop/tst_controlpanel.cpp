@@ -461,5 +461,5 @@ class TestControlPanel : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestControlPanel, "controlpanel", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestControlPanel, TTestApplication::Widgets)
 #include "tst_controlpanel.moc"

@@ -202,5 +202,5 @@ class TestEdgeLines : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestEdgeLines, "edgelines", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestEdgeLines, TTestApplication::Widgets)
 #include "tst_edgelines.moc"

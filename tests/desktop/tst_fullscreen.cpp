@@ -210,5 +210,5 @@ class TestFullScreen : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestFullScreen, "fullscreen", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestFullScreen, TTestApplication::Widgets)
 #include "tst_fullscreen.moc"

@@ -178,5 +178,5 @@ class TestHelp : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestHelp, "help", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestHelp, TTestApplication::Widgets)
 #include "tst_help.moc"

@@ -111,5 +111,5 @@ class TestKeyboard : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestKeyboard, "keyboard", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestKeyboard, TTestApplication::Widgets)
 #include "tst_keyboard.moc"

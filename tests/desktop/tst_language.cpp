@@ -47,5 +47,5 @@ class TestLanguage : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestLanguage, "language", TTestApplication::Core)
+HYPERBOLOID_WIDGET_TEST(TestLanguage, TTestApplication::Core)
 #include "tst_language.moc"

@@ -302,5 +302,5 @@ class TestLookAround : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestLookAround, "lookaround", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestLookAround, TTestApplication::Widgets)
 #include "tst_lookaround.moc"

@@ -138,5 +138,5 @@ class TestNumberFields : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestNumberFields, "numberfields", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestNumberFields, TTestApplication::Widgets)
 #include "tst_numberfields.moc"

@@ -237,5 +237,5 @@ class TestPanelLanguages : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestPanelLanguages, "panellanguages", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestPanelLanguages, TTestApplication::Widgets)
 #include "tst_panellanguages.moc"

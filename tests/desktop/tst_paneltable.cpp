@@ -127,5 +127,5 @@ class TestPanelTable : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestPanelTable, "paneltable", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestPanelTable, TTestApplication::Widgets)
 #include "tst_paneltable.moc"

@@ -372,5 +372,5 @@ class TestPaper : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestPaper, "paper", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestPaper, TTestApplication::Widgets)
 #include "tst_paper.moc"

@@ -448,5 +448,5 @@ class TestPicture : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestPicture, "picture", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestPicture, TTestApplication::Widgets)
 #include "tst_picture.moc"

@@ -74,5 +74,5 @@ class TestScaling : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestScaling, "scaling", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestScaling, TTestApplication::Widgets)
 #include "tst_scaling.moc"

@@ -101,5 +101,5 @@ class TestStartupMessages : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestStartupMessages, "startupmessages", TTestApplication::Core)
+HYPERBOLOID_WIDGET_TEST(TestStartupMessages, TTestApplication::Core)
 #include "tst_startupmessages.moc"

@@ -239,5 +239,5 @@ class TestSurfaceWindow : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestSurfaceWindow, "surfacewindow", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestSurfaceWindow, TTestApplication::Widgets)
 #include "tst_surfacewindow.moc"

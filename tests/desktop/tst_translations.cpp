@@ -300,5 +300,5 @@ class TestTranslations : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestTranslations, "translations", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestTranslations, TTestApplication::Widgets)
 #include "tst_translations.moc"

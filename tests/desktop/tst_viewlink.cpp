@@ -268,5 +268,5 @@ class TestViewLink : public TWindowsTest {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestViewLink, "viewlink", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestViewLink, TTestApplication::Widgets)
 #include "tst_viewlink.moc"

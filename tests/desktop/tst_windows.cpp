@@ -271,5 +271,5 @@ class TestWindows : public QObject {
     }
 };
 
-HYPERBOLOID_WIDGET_TEST(TestWindows, "windows", TTestApplication::Widgets)
+HYPERBOLOID_WIDGET_TEST(TestWindows, TTestApplication::Widgets)
 #include "tst_windows.moc"

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -27,8 +27,12 @@ std::map<std::string, TEntry>& Registry() {
 
 } // namespace
 
-bool RegisterWidgetTest(const char* name, TTestApplication application,
+bool RegisterWidgetTest(const char* file, TTestApplication application,
                         std::function<QObject*()> make) {
+    std::string_view name = file;
+    name.remove_prefix(name.find_last_of('/') + 1); // npos + 1: no folder
+    name.remove_prefix(name.starts_with("tst_") ? 4 : 0);
+    name.remove_suffix(name.ends_with(".cpp") ? 4 : 0);
     return Registry().emplace(name, TEntry{application, std::move(make)}).second;
 }
 
