@@ -16,17 +16,14 @@ if (location.protocol !== 'file:' && typeof WebAssembly === 'object') {
             return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
         }
         const bytes = response.clone().arrayBuffer();
+        const compileWhole = () => bytes.then((whole) => WebAssembly.compile(whole));
         let ended = false;
-        const streamed = WebAssembly.compileStreaming(response)
-            .catch(() => bytes.then((whole) => WebAssembly.compile(whole)))
-            .finally(() => {
-                ended = true;
-            });
+        const streamed = WebAssembly.compileStreaming(response).catch(compileWhole).finally(() => {
+            ended = true;
+        });
         const broken = bytes.then((whole) => new Promise((resolve, reject) => {
             setTimeout(() => {
-                if (!ended && !WebAssembly.validate(whole)) {
-                    WebAssembly.compile(whole).then(resolve, reject);
-                }
+                if (!ended && !WebAssembly.validate(whole)) compileWhole().then(resolve, reject);
             }, STREAMING_GRACE_MS);
         }));
         return Promise.race([streamed, broken]);

@@ -46,8 +46,9 @@ const FAILURES = [
         'index.html': markup((html) => html.replace(" 'wasm-unsafe-eval'", '')),
     }, 'en', 'program', RELOAD.en],
     ["the program's script missing", { 'hyperboloid.js': () => null }, 'en', 'file', RELOAD.en],
-    ['a page script broken', { 'page-scripts.js': (bytes) => Buffer.from(`${text(bytes)}\n}`) }, 'en',
-        'script', RELOAD.en],
+    ['a page script broken',
+        { 'page-scripts.js': (bytes) => Buffer.from(`${text(bytes)}\n}`) }, 'en', 'script',
+        RELOAD.en],
     ['a browser without WebAssembly, in German', {
         'index.html': markup((html) => html.replace('<script src="page.js">',
             '<script src="nowasm.js"></script>\n<script src="page.js">')),
