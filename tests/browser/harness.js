@@ -73,11 +73,25 @@ function serve(folder, how = {}) {
         }
         response.writeHead(200, type(file)).end(served(file, bytes));
     });
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    return listenOnNewPort(server).then(() => {
         server.url = `http://127.0.0.1:${server.address().port}/`;
         listening.add(server);
-        resolve(server);
-    }));
+        return server;
+    });
+}
+
+// The ports the suite's servers had: a browser keeps an address's service worker and its files,
+// so a port given out again would bring an earlier case's worker, with its files, to the next.
+const usedPorts = new Set();
+function listenOnNewPort(server) {
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', resolve)).then(() => {
+        const { port } = server.address();
+        if (!usedPorts.has(port)) {
+            usedPorts.add(port);
+            return undefined;
+        }
+        return new Promise((resolve) => server.close(resolve)).then(() => listenOnNewPort(server));
+    });
 }
 
 // Ends the server and every connection to it: the network is gone for the page.
@@ -164,5 +178,6 @@ async function settingAndRun(page) {
 
 module.exports = {
     SITE, REPLAY, PANEL_TABLE, options, served, serve, unplug, unplugAllBut, replay,
-    actionsWithoutTicks, assertPixelsEqual, assertCanvasShows, WHITE, equalBoundsFault, VIEW_FIELDS, viewTexts, settingAndRun,
+    actionsWithoutTicks, assertPixelsEqual, assertCanvasShows, WHITE, equalBoundsFault,
+    VIEW_FIELDS, viewTexts, settingAndRun,
 };
