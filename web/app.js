@@ -64,6 +64,9 @@
             else recordAsked = true;
         },
         actions: () => page.bridge.call && page.bridge.call.actions(),
+        // The pacing timer stops; from then on the page ticks `count` times at each tick(count).
+        holdTicks: () => page.pacing.hold(),
+        tick: (count = 1) => page.pacing.tickNow(count),
     };
 
     // The captions are measured in the page's language. A program that cannot run, or a part of

@@ -1,6 +1,7 @@
 // The pacing timer, as the desktop's Timer1: the program's pacing (first tick a second after the
 // panel is made, then every slider position x 20 ms), the period read at each tick; an unchanged
-// period keeps the rhythm, a changed one restarts it.
+// period keeps the rhythm, a changed one restarts it. A test may hold the timer and give the
+// ticks itself, each one as the timer's own.
 'use strict';
 
 HyperboloidPage.pacing = (function () {
@@ -8,6 +9,7 @@ HyperboloidPage.pacing = (function () {
     let timer = null;
     let interval = 0;
     let due = 0;
+    let held = false;
 
     function schedule() {
         timer = setTimeout(tick, Math.max(0, due - performance.now()));
@@ -25,13 +27,13 @@ HyperboloidPage.pacing = (function () {
         }
         call.tick();
         page.frames.afterCall();
-        if (!call.ended()) schedule();
+        if (!call.ended() && !held) schedule();
     }
 
     function start() {
         interval = page.bridge.call.firstTickMs();
         due = performance.now() + interval;
-        schedule();
+        if (!held) schedule();
     }
 
     function stop() {
@@ -39,8 +41,19 @@ HyperboloidPage.pacing = (function () {
         timer = null;
     }
 
+    // From now on the page ticks only when tickNow is called: a test of what a run does between
+    // its steps then need not wait for them, nor race them.
+    function hold() {
+        held = true;
+        stop();
+    }
+
+    function tickNow(count) {
+        for (let k = 0; k < count && !page.bridge.call.ended(); ++k) tick();
+    }
+
     return {
-        start, stop,
+        start, stop, hold, tickNow,
         get ticking() {
             return timer !== null;
         },

@@ -168,12 +168,13 @@ async function viewTexts(page) {
     return texts;
 }
 
-// Setting with the fields as they are, and one whole run about z at the fastest pace.
+// Setting with the fields as they are, and one whole run about z, its ticks given at once (the
+// pacing timer held from then on).
 async function settingAndRun(page) {
-    await page.setSpeed(1);
+    await page.holdTicks();
     await page.clickId('Button1');
     await page.clickId('Start_Button');
-    await page.waitRunsDone();
+    await page.tickRunsDone();
 }
 
 module.exports = {

@@ -76,6 +76,27 @@ class PageDriver {
         return this.waitState((s) => s.runs === 0, 'every run to end', SLOW_LIMIT);
     }
 
+    // The page's pacing timer stops: from then on the program ticks only at tick(), so that a
+    // case about what happens between the steps of a run neither waits for them nor races them.
+    holdTicks() {
+        return this.evaluate(() => window.hyperboloid.holdTicks());
+    }
+
+    tick(count = 1) {
+        return this.evaluate((n) => window.hyperboloid.tick(n), count);
+    }
+
+    // With the ticks held: a tick at a time until every run has ended (a run waiting for an
+    // answer to the fault dialog does not end).
+    async tickRunsDone() {
+        const runs = await this.evaluate(() => {
+            const page = window.hyperboloid;
+            for (let k = 0; k < 10000 && page.state().runs > 0; ++k) page.tick();
+            return page.state().runs;
+        });
+        assert.equal(runs, 0, 'runs left after 10000 ticks');
+    }
+
     focused() {
         return this.evaluate(() => document.activeElement && document.activeElement.id);
     }

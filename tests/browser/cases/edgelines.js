@@ -34,10 +34,10 @@ describe('lines up to the edge', () => {
 
     it('says what a zoomed picture leaves out until it is switched on', async () => {
         assert.equal(await switchedOn(), false);
-        await page.setSpeed(1);
+        await page.holdTicks();
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         assert.equal(await notice(), ''); // the default view holds every line
         const bar = await page.box('PictureBar');
         // Three wheel notches in about the middle of the picture.

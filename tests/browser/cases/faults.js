@@ -5,7 +5,7 @@ const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
 const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
-const { SLOW_LIMIT, waitFor } = require('../pagedriver');
+const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
 describe('faults', () => {
@@ -105,18 +105,19 @@ describe('faults', () => {
     });
 
     it('lets a run go on at once when a tick came while the dialog was open', async () => {
-        await page.setSpeed(2);
+        await page.holdTicks();
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 3, 'the run to make three steps', SLOW_LIMIT);
+        await page.tick(3);
         await page.typeInto('EditX2', '-7');
         await page.clickId('Button1'); // leaving EditX2 first, then equal bounds
         assert.equal(await dialogText(1), 'Floating point division by zero.');
         const steps = (await page.state()).stepsDone;
-        await page.waitState((s) => s.timerTick, 'a tick while the dialog is open', SLOW_LIMIT);
-        assert.equal((await page.state()).stepsDone, steps); // nothing else runs meanwhile
+        await page.tick();
+        const ticked = await page.state();
+        assert.deepEqual([ticked.timerTick, ticked.stepsDone], [true, steps]); // nothing runs
         await answer();
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         const log = await page.actions();
         assert.deepEqual(actionsWithoutTicks(log), ['setting', 'start z', 'type EditX2 "-7"',
             'leave', 'setting', 'answer']);

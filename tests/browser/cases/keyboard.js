@@ -7,7 +7,6 @@ const { beforeEach, describe, it } = require('node:test');
 
 const { actionsWithoutTicks, assertCanvasShows } = require('../harness');
 const session = require('../session');
-const { SLOW_LIMIT } = require('../pagedriver');
 
 // The desktop panel's tab order, less what takes no focus: the captions, the disabled upper y
 // bound, and of the radio group all but the checked button.
@@ -35,13 +34,14 @@ describe('keyboard', () => {
     });
 
     it('presses the buttons with Enter and Space', async () => {
+        await page.holdTicks();
         await page.evaluate(() => document.getElementById('Button1').focus());
         await page.press('Enter');
         await page.waitState((s) => s.repaints === 1, 'the Setting');
         await page.evaluate(() => document.getElementById('Start_Button').focus());
         await page.press(' ');
-        await page.waitState((s) => s.runs === 1, 'a run', SLOW_LIMIT);
-        await page.waitRunsDone();
+        await page.waitState((s) => s.runs === 1, 'a run');
+        await page.tickRunsDone();
         assert.deepEqual(actionsWithoutTicks(await page.actions()), ['setting', 'start z']);
         await assertCanvasShows(page, 'setting\nstart z\ntick 80\n');
     });
@@ -55,9 +55,10 @@ describe('keyboard', () => {
         assert.deepEqual(await checked(), ['RadioRotY']);
         await page.press('ArrowUp');
         assert.deepEqual(await checked(), ['RadioRotX']);
+        await page.holdTicks();
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         assert.deepEqual(actionsWithoutTicks(await page.actions()), ['setting', 'start x']);
     });
 });

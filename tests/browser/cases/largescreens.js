@@ -243,17 +243,21 @@ describe('the picture alone', () => {
         }
     }
 
-    // The run goes on alone, the keys turn and zoom the focused picture, a drag turns it; what
-    // it shows is the native program's picture of what the page did.
+    // The run goes on alone (its ticks held and given here, between the keys and the drag), the
+    // keys turn and zoom the focused picture, a drag turns it; what it shows is the native
+    // program's picture of what the page did.
     async function workAlone() {
-        const state = await page.state();
-        assert.equal(state.runs, 1, 'the run ended before the picture was alone');
+        const steps = (await page.state()).stepsDone;
+        await page.tick(20);
+        const { runs, stepsDone } = await page.state();
+        assert.deepEqual([runs, stepsDone - steps], [1, 20]);
         const before = await page.value('EditAlfa');
         await page.press('ArrowRight', '+');
+        await page.tick(20);
         const { content } = await page.evaluate(pictureRoom);
         await page.drag('mouse', [{ x: content.left + 100, y: content.top + 100 },
             { x: content.left + 160, y: content.top + 130 }]);
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         assert.notEqual(await page.value('EditAlfa'), before);
         const log = await page.actions();
         assert.ok(actionsWithoutTicks(log).filter((line) => line.startsWith('view ')).length >= 3,
@@ -264,7 +268,7 @@ describe('the picture alone', () => {
     for (const { enter, leave } of WAYS) {
         it(`is the browser's full screen, entered by ${enter} and left by ${leave}`,
             async () => {
-                await page.setSpeed(5);
+                await page.holdTicks();
                 await page.clickId('Button1');
                 await page.clickId('Start_Button');
                 await go(enter);
@@ -300,7 +304,7 @@ describe('the picture alone', () => {
                 Object.defineProperty(document, name, { configurable: true, get: () => false });
             }
         });
-        await page.setSpeed(5);
+        await page.holdTicks();
         await page.clickId('Button1');
         await page.clickId('Start_Button');
         await go('F11');

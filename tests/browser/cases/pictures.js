@@ -6,7 +6,6 @@ const { beforeEach, describe, it } = require('node:test');
 
 const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
 const session = require('../session');
-const { SLOW_LIMIT } = require('../pagedriver');
 
 const BOUNDS = ['EditX1', 'EditX2', 'EditY1'];
 
@@ -73,27 +72,27 @@ describe('pictures', () => {
     }
 
     it('nests a run about another axis inside a run', async () => {
-        await page.setSpeed(3);
+        await page.holdTicks();
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 5, 'the run to make five steps', SLOW_LIMIT);
+        await page.tick(5);
         await page.clickId('RadioRotX');
         await page.clickId('Start_Button');
         assert.equal((await page.state()).runs, 2);
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         const log = await page.actions();
         assert.deepEqual(actionsWithoutTicks(log), ['setting', 'start z', 'start x']);
         assert.match(await assertCanvasShows(page, log), /repaint 161\b/);
     });
 
     it('takes a Setting during a run', async () => {
-        await page.setSpeed(3);
+        await page.holdTicks();
         await page.clickId('Button1');
         await page.clickId('Start_Button');
-        await page.waitState((s) => s.stepsDone >= 5, 'the run to make five steps', SLOW_LIMIT);
+        await page.tick(5);
         await page.typeInto('EditAlfa', '60');
         await page.clickId('Button1');
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         const log = await page.actions();
         assert.deepEqual(actionsWithoutTicks(log),
             ['setting', 'start z', 'type EditAlfa "60"', 'setting']);

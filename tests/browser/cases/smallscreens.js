@@ -12,7 +12,6 @@ const {
     PANEL_TABLE, actionsWithoutTicks, assertCanvasShows, replay,
 } = require('../harness');
 const session = require('../session');
-const { SLOW_LIMIT } = require('../pagedriver');
 
 // What a finger can press: the buttons (the picture's full-screen one too), the fields, the radio
 // buttons with their captions, and the speed bar.
@@ -227,9 +226,11 @@ describe('phones and tablets', () => {
                 else await page.click(point[0].x, point[0].y);
             };
             await page.recordActions();
+            await page.holdTicks();
             await press('Button1');
             await press('Start_Button');
-            await page.waitState((s) => s.stepsDone > 0, 'the run\'s first step', SLOW_LIMIT);
+            await page.tick();
+            assert.ok((await page.state()).stepsDone > 0, 'the run made no step');
             assert.deepEqual(actionsWithoutTicks(await page.actions()).slice(0, 2),
                 ['setting', 'start z']);
             assertAllOnScreen(await page.evaluate(onScreen), 'after Setting and Start');
