@@ -1,6 +1,7 @@
 // Program entry: start-up, event loop, end.
 #include "commandline.h"
 #include "controlpanel.h"
+#include "leakcheck.h"
 #include "panellink.h"
 #include "programidentity.h"
 #include "startup.h"
@@ -55,5 +56,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication::exec();
     DestroyWindows();
+    CheckLeaksNow();
     return 0;
 }
