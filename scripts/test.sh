@@ -59,11 +59,13 @@ release_tests() { cd "$root/build" && ctest --output-on-failure -j "$HYPERBOLOID
 
 stages=(tools build release wasm fuzz sanitize setup)
 declare -A pid
-# The stages that build from nothing start at once, beside the release build, but yield the
-# processor to it and to the web build and tests that wait for it: the longest chain.
+# The stages that build from nothing start at once, beside the release build. The fuzz stage
+# yields the processor to the others; the sanitizer stage does not: yielding, it built only once
+# the others were done, and its tests, which mostly wait for timers and windows, then ran alone
+# at the end instead of beside the builds and the browsers.
 run_stage fuzz nice -n 10 bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
-run_stage sanitize nice -n 10 bash "$root/scripts/sanitize.sh" &
+run_stage sanitize bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
 # The native tools the web build runs (the icon maker, the page's panel, the catalogues, the
 # page's first picture, and the replay tool its tests compare with) first; then the web build and its tests beside the rest of

@@ -30,13 +30,16 @@ const assert = require('node:assert/strict');
 const PROMPT_LIMIT = 10000;
 const SLOW_LIMIT = 120000;
 
+// Asks every 20 ms for the first half second, then every 100 ms: what comes promptly is seen
+// at once, and a long wait (a load, a paced run, a worker's install) asks the page less often.
 async function waitFor(condition, what, limit = PROMPT_LIMIT) {
-    const deadline = Date.now() + limit;
+    const start = Date.now();
     for (;;) {
         const value = await condition();
         if (value) return value;
-        if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-        await new Promise((resolve) => setTimeout(resolve, 20));
+        const waited = Date.now() - start;
+        if (waited > limit) throw new Error(`timed out waiting for ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, waited < 500 ? 20 : 100));
     }
 }
 
@@ -145,6 +148,14 @@ class PageDriver {
         await this.press('Home');
         for (let k = 1; k < position; ++k) await this.press('ArrowDown');
         assert.equal(await this.speed(), position);
+    }
+
+    // Two frames: the page has drawn what it was asked to (the canvas drawn is not yet the
+    // screen shown: a screenshot at once may still hold the frame before), a size it was asked
+    // to fit is fitted.
+    settled() {
+        return this.evaluate(() => new Promise((resolve) =>
+            requestAnimationFrame(() => requestAnimationFrame(resolve))));
     }
 
     faultBoxOpen() {

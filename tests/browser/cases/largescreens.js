@@ -49,12 +49,6 @@ function pictureRoom() {
     };
 }
 
-// Two frames: a size the page was asked to fit has been fitted.
-function settled(page) {
-    return page.evaluate(() => new Promise((resolve) =>
-        requestAnimationFrame(() => requestAnimationFrame(resolve))));
-}
-
 // The shown picture is whole device pixels a picture pixel, the largest that fits the room; or,
 // where the room is smaller than the picture (a phone alone), the room.
 function assertLargestWholeScale(seen) {
@@ -101,7 +95,7 @@ function assertSharpBlocks(shot, picture, factor) {
 // device pixels and the shot's edge may fall a device pixel off it: the shot takes a CSS pixel
 // more on each side, and the picture is found in it.
 async function assertSharpBlocksNear(page, content, picture, factor) {
-    await settled(page); // the drawn canvas on the screen
+    await page.settled(); // the drawn canvas on the screen
     const shot = await page.screenshot({ x: content.left - 1, y: content.top - 1,
         width: content.width + 2, height: content.height + 2 });
     const slack = [shot.width - 500 * factor, shot.height - 500 * factor];
@@ -125,7 +119,7 @@ describe('large screens', () => {
         it(`shows the picture ${screen.factor} times on ${screen.name}`, async () => {
             await page.setViewport({ width: screen.width, height: screen.height });
             await page.open(session.url);
-            await settled(page);
+            await page.settled();
             const seen = await page.evaluate(pictureRoom);
             assert.equal(assertLargestWholeScale(seen), screen.factor);
             assert.equal(seen.content.width, 500 * screen.factor);
@@ -133,9 +127,7 @@ describe('large screens', () => {
 
             await page.clickId('Button1');
             await assertCanvasShows(page, 'setting\n');
-            // The canvas drawn is not yet the screen shown: WebKit's shot may still hold the
-            // frame before it.
-            await settled(page);
+            await page.settled();
             const { content } = seen;
             const shot = await page.screenshot({ x: content.left, y: content.top,
                 width: content.width, height: content.height });
@@ -156,7 +148,7 @@ describe('large screens', () => {
             { skip: !session.can('deviceScale') }, async () => {
                 await page.setViewport({ width, height, deviceScaleFactor: 1.25 });
                 await page.open(session.url);
-                await settled(page);
+                await page.settled();
                 const seen = await page.evaluate(pictureRoom);
                 assert.equal(seen.content.width, css);
                 if (Number.isInteger(blocks)) {
@@ -178,7 +170,7 @@ describe('large screens', () => {
         const dragOver = async (width, height) => {
             await page.setViewport({ width, height });
             await page.open(session.url);
-            await settled(page);
+            await page.settled();
             await page.clickId('Button1');
             const { content } = await page.evaluate(pictureRoom);
             const scale = content.width / 500;
@@ -277,7 +269,7 @@ describe('the picture alone', () => {
                     return seen.fullScreen && seen.alone;
                 }, 'the full screen');
                 // The browser may size its window a moment after it said it was full screen.
-                await settled(page);
+                await page.settled();
                 assert.deepEqual(await seenAlone(), { fullScreen: true, alone: true,
                     pressed: 'true', panelInert: true, covers: true, centred: true,
                     focused: 'Image' });
@@ -291,7 +283,7 @@ describe('the picture alone', () => {
                 }, 'the page again');
                 assert.deepEqual([back.pressed, back.panelInert], ['false', false]);
                 await page.resetViewport();
-                await settled(page);
+                await page.settled();
                 const seen = await page.evaluate(pictureRoom);
                 assert.deepEqual([seen.content.width, seen.scrolls], [500, false]);
             });
@@ -308,7 +300,7 @@ describe('the picture alone', () => {
         await page.clickId('Button1');
         await page.clickId('Start_Button');
         await go('F11');
-        await settled(page);
+        await page.settled();
         assert.deepEqual(await seenAlone(), { fullScreen: false, alone: true, pressed: 'true',
             panelInert: true, covers: true, centred: true, focused: 'Image' });
         assertLargestWholeScale(await page.evaluate(pictureRoom));
@@ -320,7 +312,7 @@ describe('the picture alone', () => {
         assert.equal((await seenAlone()).alone, true);
         await go('the button');
         assert.equal((await seenAlone()).alone, false);
-        await settled(page);
+        await page.settled();
         assert.equal((await page.evaluate(pictureRoom)).content.width, 500);
     });
 });

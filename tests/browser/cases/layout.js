@@ -70,6 +70,7 @@ describe('high density', { skip: !session.can('deviceScale') }, () => {
             const r = canvas.getBoundingClientRect();
             return { x: r.left + canvas.clientLeft, y: r.top + canvas.clientTop };
         });
+        await page.settled();
         const shot = await page.screenshot({ ...origin, width: 500, height: 500 });
         assert.deepEqual([shot.width, shot.height], [1000, 1000]);
         let wrong = 0;

@@ -147,6 +147,7 @@ describe('small screens', () => {
                 const r = canvas.getBoundingClientRect();
                 return { x: r.left + canvas.clientLeft, y: r.top + canvas.clientTop };
             });
+            await page.settled();
             const shot = await page.screenshot({ ...origin, width: room, height: room });
             assert.deepEqual([shot.width, shot.height], [room * ratio, room * ratio]);
             assert.equal(blockErrors(shot, picture), 0, 'device pixels of no canvas pixel');
