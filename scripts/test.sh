@@ -26,6 +26,7 @@ export HYPERBOLOID_WIDGET_TESTS=OFF
 # Twice as many tests at once as there are processors: most of them spend their time waiting for
 # timers, windows and pages, and a processor left idle meanwhile is time lost.
 export HYPERBOLOID_TEST_JOBS=$(($(nproc) * 2))
+export HYPERBOLOID_BROWSER_NICE=5
 SECONDS=0
 
 bash "$root/scripts/install-deps.sh"
@@ -60,9 +61,10 @@ release_tests() { cd "$root/build" && ctest --output-on-failure -j "$HYPERBOLOID
 stages=(tools build release wasm fuzz sanitize setup)
 declare -A pid
 # The stages that build from nothing start at once, beside the release build. The fuzz stage
-# yields the processor to the others; the sanitizer stage does not: yielding, it built only once
-# the others were done, and its tests, which mostly wait for timers and windows, then ran alone
-# at the end instead of beside the builds and the browsers.
+# yields the processor to the others; the sanitizer stage does not, and the browser suites yield
+# to it and to the other builds: otherwise the sanitizer build ended last, and its tests, which
+# mostly wait for timers and windows, then ran alone at the end instead of beside the browsers,
+# which use whatever processor time is left and end no later for yielding.
 run_stage fuzz nice -n 10 bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
 run_stage sanitize bash "$root/scripts/sanitize.sh" &

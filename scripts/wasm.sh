@@ -11,7 +11,10 @@ build=${1:-$root/build-wasm}
 BUILD_TARGETS=hyperboloid_site NATIVE_TARGETS=replay bash "$root/scripts/build-web.sh" "$build"
 bash "$root/scripts/npm-deps.sh"
 cd "$build"
-(ctest --output-on-failure -j 3 --no-tests=error -L browser >browser-tests.log 2>&1) &
+# HYPERBOLOID_BROWSER_NICE, when set, is the browser suites' niceness (the test command has them
+# yield to the builds beside them).
+(nice -n "${HYPERBOLOID_BROWSER_NICE:-0}" ctest --output-on-failure -j 3 --no-tests=error -L browser \
+    >browser-tests.log 2>&1) &
 browsers=$!
 status=0
 NATIVE_TARGETS=replay bash "$root/scripts/build-web.sh" "$build" || status=$?
