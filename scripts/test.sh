@@ -64,7 +64,7 @@ declare -A pid
 # yields the processor to the others; the sanitizer stage does not, and the browser suites yield
 # to it and to the other builds: otherwise the sanitizer build ended last, and its tests, which
 # mostly wait for timers and windows, then ran alone at the end instead of beside the browsers,
-# which use whatever processor time is left and end no later for yielding.
+# which use whatever processor time the builds leave.
 run_stage fuzz nice -n 10 bash "$root/scripts/fuzz.sh" 5 &
 pid[fuzz]=$!
 run_stage sanitize bash "$root/scripts/sanitize.sh" &
