@@ -70,8 +70,9 @@ pid[fuzz]=$!
 run_stage sanitize bash "$root/scripts/sanitize.sh" &
 pid[sanitize]=$!
 # The native tools the web build runs (the icon maker, the page's panel, the catalogues, the
-# page's first picture, and the replay tool its tests compare with) first; then the web build and its tests beside the rest of
-# the release build, which leaves those tools as they are, and the release tests after it.
+# page's first picture, and the replay tool its tests compare with) first; then the web build
+# and its tests beside the rest of the release build, which leaves those tools as they are, and
+# the release tests after it.
 {
     tools="hyperboloid_iconmaker hyperboloid_panelpage hyperboloid_catalogues hyperboloid_firstpicture"
     BUILD_TARGETS="$tools replay" run_stage tools bash "$root/scripts/build.sh" || exit 1
