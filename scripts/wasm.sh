@@ -22,7 +22,14 @@ if ((status == 0)); then
     ctest --output-on-failure -j "${HYPERBOLOID_TEST_JOBS:-$(nproc)}" --no-tests=error \
         --label-exclude '^browser$' || status=$?
 fi
-wait "$browsers" || status=1
+browsers_status=0
+wait "$browsers" || browsers_status=1
 echo "---- the browser suites ($build/browser-tests.log)"
 cat browser-tests.log
+if ((browsers_status != 0)); then
+    # Last, where the end of a failed stage's log shows it: which cases failed, and why.
+    echo "---- the browser suites' failed cases"
+    node "$root/tests/browser/failures.js" browser-tests.log || true
+    status=1
+fi
 exit "$status"

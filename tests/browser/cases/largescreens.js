@@ -8,6 +8,7 @@
 
 const assert = require('node:assert/strict');
 const { afterEach, before, beforeEach, describe, it } = require('node:test');
+const { isDeepStrictEqual } = require('node:util');
 
 const { actionsWithoutTicks, assertCanvasShows, replay } = require('../harness');
 const { waitFor } = require('../pagedriver');
@@ -226,6 +227,18 @@ describe('the picture alone', () => {
         };
     });
 
+    // The page alone as expected, once it is: its layout follows a resize a frame later, and the
+    // browser may settle its window's size a moment after it said it was done; a state that never
+    // comes fails with what was seen last.
+    async function assertSeenAlone(expected) {
+        let seen;
+        await waitFor(async () => {
+            seen = await seenAlone();
+            return isDeepStrictEqual(seen, expected);
+        }, 'the picture alone as expected').catch(() => {});
+        assert.deepEqual(seen, expected);
+    }
+
     async function go(way) {
         if (way === 'the button') {
             await page.clickId('FullScreen');
@@ -268,11 +281,8 @@ describe('the picture alone', () => {
                     const seen = await seenAlone();
                     return seen.fullScreen && seen.alone;
                 }, 'the full screen');
-                // The browser may size its window a moment after it said it was full screen.
-                await page.settled();
-                assert.deepEqual(await seenAlone(), { fullScreen: true, alone: true,
-                    pressed: 'true', panelInert: true, covers: true, centred: true,
-                    focused: 'Image' });
+                await assertSeenAlone({ fullScreen: true, alone: true, pressed: 'true',
+                    panelInert: true, covers: true, centred: true, focused: 'Image' });
                 assertLargestWholeScale(await page.evaluate(pictureRoom));
                 await workAlone();
 
@@ -300,8 +310,7 @@ describe('the picture alone', () => {
         await page.clickId('Button1');
         await page.clickId('Start_Button');
         await go('F11');
-        await page.settled();
-        assert.deepEqual(await seenAlone(), { fullScreen: false, alone: true, pressed: 'true',
+        await assertSeenAlone({ fullScreen: false, alone: true, pressed: 'true',
             panelInert: true, covers: true, centred: true, focused: 'Image' });
         assertLargestWholeScale(await page.evaluate(pictureRoom));
         await workAlone();
