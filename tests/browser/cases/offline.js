@@ -163,6 +163,21 @@ describe('installable and offline', () => {
         return digests;
     }, name, files);
 
+    // What the page and its workers are at, for a wait that failed.
+    const workers = () => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const state = (worker) => worker && `${worker.state} ${worker.scriptURL}`;
+        return {
+            caches: await caches.keys(),
+            controller: state(navigator.serviceWorker.controller),
+            active: registration && state(registration.active),
+            waiting: registration && state(registration.waiting),
+            installing: registration && state(registration.installing),
+            notice: Boolean(document.getElementById('UpdateNotice')),
+            oldVersion: Boolean(window.oldVersion),
+        };
+    }).catch((error) => String(error));
+
     // The build the page shows; '' while it is going away.
     const build = () => page.evaluate(() => {
         const meta = document.querySelector('meta[name=build]');
@@ -231,7 +246,9 @@ describe('installable and offline', () => {
             await waitFor(async () => {
                 const names = await page.evaluate(() => caches.keys()).catch(() => []);
                 return names.length === 1 && names[0] === `${version}-next`;
-            }, 'the new worker in place of the old', SLOW_LIMIT);
+            }, 'the new worker in place of the old', SLOW_LIMIT).catch(async (error) => {
+                throw new Error(`${error.message}; seen: ${JSON.stringify(await workers())}`);
+            });
             // The page the new worker reloaded, whole, before its server goes.
             await waitFor(() => page.evaluate(() => !window.oldVersion &&
                 document.body.dataset.ready === 'true').catch(() => false), 'the reloaded page',
