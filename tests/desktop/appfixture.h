@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <array>
 #include <cmath>
@@ -122,6 +124,35 @@ inline bool SameBytes(const TPixelSurface& a, const TPixelSurface& b) {
         }
     }
     return true;
+}
+
+inline bool AllWhite(const TPixelSurface& surface) {
+    TPixelSurface white;
+    white.Reset(surface.Width(), surface.Height());
+    return SameBytes(surface, white);
+}
+
+// What the picture window's backing store holds, in screen pixels: what the screen shows. (The
+// offscreen platform's window grab copies only as many screen pixels as the window has units.)
+inline QImage Shown() {
+    const auto* store = dynamic_cast<const QImage*>(Draw3D->backingStore()->paintDevice());
+    return store != nullptr ? store->copy() : QImage();
+}
+
+// A right click on the picture, through the window as the windowing system delivers it; returns
+// the menu it opened.
+inline QMenu* RightClick(QPoint at) {
+    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
+                      Draw3D->Image->mapTo(Draw3D, at));
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The mouse wheel turned by `notches` over the picture's point `at`.
+inline void Wheel(QPoint at, int notches) {
+    const QPointF global = Draw3D->Image->mapToGlobal(QPointF(at));
+    QWheelEvent wheel(QPointF(at), global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Draw3D->Image, &wheel);
 }
 
 inline void Type(QLineEdit* field, const QString& text) {

@@ -2,13 +2,12 @@
 #include "commandline.h"
 #include "programidentity.h"
 #include "translations.h"
+#include "uselanguage.h"
 #include "widgettest.h"
 
 #include <QtTest>
 
 namespace {
-
-const QString kCatalogues = QStringLiteral(HYPERBOLOID_CATALOGUES);
 
 // The columns a terminal gives the line: two for a wide character of the East Asian scripts.
 qsizetype Columns(const QString& line) {

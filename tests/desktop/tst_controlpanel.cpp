@@ -49,12 +49,6 @@ const TDesignedLabel kDesignedLabels[] = {
     {"StaticText25", "min", {325, 128, 25, 20}},
 };
 
-bool AllWhite(const TPixelSurface& surface) {
-    TPixelSurface white;
-    white.Reset(surface.Width(), surface.Height());
-    return SameBytes(surface, white);
-}
-
 } // namespace
 
 class TestControlPanel : public TWindowsTest {

@@ -24,25 +24,12 @@
 
 namespace {
 
-QMenu* RightClick(QPoint at) {
-    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
-                      Draw3D->Image->mapTo(Draw3D, at));
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 // The menu's entry, found by its text as the user reads it.
 QAction* EdgeEntry(QMenu* menu) {
     for (QAction* action : menu->actions()) {
         if (action->text() == QLatin1String("Lines up to the edge")) return action;
     }
     return nullptr;
-}
-
-void Wheel(QPoint at, int notches) {
-    const QPointF global = Draw3D->Image->mapToGlobal(QPointF(at));
-    QWheelEvent wheel(QPointF(at), global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Draw3D->Image, &wheel);
 }
 
 // Setting with the fields as they are now and one whole run about z, with the switch as given,

@@ -22,12 +22,6 @@ constexpr int kScale = 2;
 const QRect kScreen(0, 0, 1280, 1024);
 const QRect kShownPicture(140, 12, 1000, 1000); // centred: (1280 - 1000) / 2, (1024 - 1000) / 2
 
-// What the window's backing store holds: what the screen shows.
-QImage Shown() {
-    const auto* store = dynamic_cast<const QImage*>(Draw3D->backingStore()->paintDevice());
-    return store != nullptr ? store->copy() : QImage();
-}
-
 // Lines up to the edge's notice, which stands over the picture while lines are left out.
 QLabel* LineNotice() {
     return Draw3D->Image->findChild<QLabel*>(QStringLiteral("LineNotice"));

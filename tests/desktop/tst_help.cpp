@@ -7,6 +7,7 @@
 #include "paneltable.h"
 #include "programidentity.h"
 #include "translations.h"
+#include "uselanguage.h"
 #include "widgettest.h"
 
 #include <QHelpEvent>
@@ -19,8 +20,6 @@
 #include <set>
 
 namespace {
-
-const QString kCatalogues = QStringLiteral(HYPERBOLOID_CATALOGUES);
 
 QTextBrowser* TextWindow(const char* name) {
     return Draw3D->findChild<QTextBrowser*>(QLatin1String(name), Qt::FindDirectChildrenOnly);

@@ -32,13 +32,6 @@ void Drag(Qt::MouseButton button, QPoint from, const std::vector<QPoint>& throug
     QTest::mouseRelease(window, button, {}, InWindow(through.back()));
 }
 
-void Wheel(QPoint at, int notches) {
-    const QPointF global = Draw3D->Image->mapToGlobal(QPointF(at));
-    QWheelEvent wheel(QPointF(at), global, QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Draw3D->Image, &wheel);
-}
-
 // Setting with the fields as they are now, then whole runs about these axes, computed here.
 TViewState SettingAndRuns(const std::vector<scene::TAxis>& runs) {
     TViewState view;

@@ -144,6 +144,13 @@ QString Run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Whether a line of the colour passes within a pixel of (x, y).
+bool LineNear(const std::vector<TSvgLine>& lines, TColour colour, double x, double y) {
+    return std::any_of(lines.begin(), lines.end(), [&](const TSvgLine& l) {
+        return l.colour == colour && Distance(l, x, y) <= 1;
+    });
+}
+
 } // namespace
 
 class TestPaper : public TWindowsTest {
@@ -223,9 +230,7 @@ class TestPaper : public TWindowsTest {
                 const TColour colour = SurfaceColour(surface, c, r);
                 if (colour == kWhite) continue;
                 ++drawn;
-                const bool near = std::any_of(lines.begin(), lines.end(), [&](const TSvgLine& l) {
-                    return l.colour == colour && Distance(l, c + 0.5, r + 0.5) <= 1;
-                });
+                const bool near = LineNear(lines, colour, c + 0.5, r + 0.5);
                 QVERIFY2(near, qPrintable(QStringLiteral("no line of its colour near column "
                                                          "%1, row %2")
                                               .arg(c)

@@ -38,14 +38,6 @@ bool SameAsSurface(const QImage& image, const TPixelSurface& surface) {
     return true;
 }
 
-// A right click on the picture, through the window as the windowing system delivers it; returns
-// the menu it opened.
-QMenu* RightClick(QPoint at) {
-    QTest::mouseClick(Draw3D->windowHandle(), Qt::RightButton, {},
-                      Draw3D->Image->mapTo(Draw3D, at));
-    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
 } // namespace
 
 class TestPicture : public QObject {

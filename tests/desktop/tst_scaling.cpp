@@ -20,13 +20,6 @@ double RequestedFactor() {
     return 0;
 }
 
-// What the window's backing store holds, in screen pixels: what the screen shows. (The offscreen
-// platform's window grab copies only as many screen pixels as the window has units.)
-QImage Shown() {
-    const auto* store = dynamic_cast<const QImage*>(Draw3D->backingStore()->paintDevice());
-    return store != nullptr ? store->copy() : QImage();
-}
-
 } // namespace
 
 class TestScaling : public TWindowsTest {

@@ -44,15 +44,6 @@ TPicture Now() {
     return {std::move(copy), FieldTexts(), Alfa, Beta};
 }
 
-bool AllWhite(const TPixelSurface& surface) {
-    for (int r = 0; r < surface.Height(); ++r) {
-        for (int k = 0; k < surface.Stride(); ++k) {
-            if (surface.Row(r)[k] != 255) return false;
-        }
-    }
-    return true;
-}
-
 QAction* MenuAction(const QString& text) {
     for (QAction* action : Draw3D->actions()) {
         if (action->text() == text) return action;
