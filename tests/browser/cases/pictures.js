@@ -57,12 +57,18 @@ describe('pictures', () => {
         });
     }
 
+    // About z paced by the page's own timer from Start to the run's end; about x and y by ticks
+    // given here, which the timer gives as well: each axis's picture, and the timer's whole run
+    // once.
     for (const [radio, axis] of [['RadioRotX', 'x'], ['RadioRotY', 'y'], ['RadioRotZ', 'z']]) {
         it(`traces a whole run about ${axis}`, async () => {
+            const paced = axis === 'z';
+            if (!paced) await page.holdTicks();
             await page.clickId('Button1');
             await page.clickId(radio);
             await page.clickId('Start_Button');
-            await page.waitRunsDone();
+            if (paced) await page.waitRunsDone();
+            else await page.tickRunsDone();
             assert.deepEqual(actionsWithoutTicks(await page.actions()), ['setting', `start ${axis}`]);
             // A whole run ends where it ends whenever its ticks came.
             const output = await assertCanvasShows(page, `setting\nstart ${axis}\ntick 80\n`);
