@@ -13,7 +13,7 @@ bash "$root/scripts/npm-deps.sh"
 cd "$build"
 # HYPERBOLOID_BROWSER_NICE, when set, is the browser suites' niceness (the test command has them
 # yield to the builds beside them).
-(nice -n "${HYPERBOLOID_BROWSER_NICE:-0}" ctest --output-on-failure -j 3 --no-tests=error -L browser \
+(nice -n "${HYPERBOLOID_BROWSER_NICE:-0}" ctest --output-on-failure -j 4 --no-tests=error -L browser \
     >browser-tests.log 2>&1) &
 browsers=$!
 status=0

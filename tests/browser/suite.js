@@ -1,5 +1,6 @@
-// The web edition's browser tests in one engine: node suite.js chromium|firefox|webkit.
-// One browser serves every case; each case loads the page afresh.
+// The web edition's browser tests in one engine: node suite.js chromium|firefox|webkit [1|2].
+// One browser serves every case; each case loads the page afresh. A part (1 or 2) runs only
+// that half of the case files, so that two browsers of a slow engine share its cases.
 'use strict';
 
 const { after, afterEach, before, describe } = require('node:test');
@@ -15,9 +16,20 @@ const ENGINES = {
     webkit: () => require('./webdriverpage').WebDriverPage.launch(),
 };
 
-const engine = process.argv[2];
-if (!session.engines.includes(engine)) {
-    console.error(`usage: node suite.js ${Object.keys(ENGINES).join('|')}`);
+// The case files, in the order they run, in two parts of about the same length in WebKit.
+const PARTS = [
+    ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar', 'smallscreens', 'exit',
+        'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links', 'lookaround',
+        'edgelines'],
+    ['resetview', 'surface', 'help', 'loadfailures', 'firstpicture', 'picturefile',
+        // Last: once a page has left the full screen, WebKit's MiniBrowser shows a toolbar, which
+        // keeps its window wider than a phone's screen.
+        'largescreens'],
+];
+
+const [engine, part] = process.argv.slice(2);
+if (!session.engines.includes(engine) || (part !== undefined && !['1', '2'].includes(part))) {
+    console.error(`usage: node suite.js ${Object.keys(ENGINES).join('|')} [1|2]`);
     process.exit(2);
 }
 if (!SITE || !REPLAY || !PANEL_TABLE) {
@@ -56,13 +68,5 @@ describe(engine, () => {
         throw new Error(`the page reported errors: ${errors.join('; ')}`);
     });
 
-    for (const name of ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar',
-        'smallscreens', 'exit', 'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links',
-        'lookaround', 'edgelines', 'resetview', 'surface', 'help', 'loadfailures',
-        'firstpicture', 'picturefile',
-        // Last: once a page has left the full screen, WebKit's MiniBrowser shows a toolbar, which
-        // keeps its window wider than a phone's screen.
-        'largescreens']) {
-        require(`./cases/${name}`);
-    }
+    for (const name of part ? PARTS[part - 1] : PARTS.flat()) require(`./cases/${name}`);
 });

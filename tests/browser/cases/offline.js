@@ -210,8 +210,18 @@ describe('installable and offline', () => {
             [true, 'A new version is ready: Reload']);
             assert.deepEqual(await keptDigests(cache, Object.keys(digests)), digests);
             // Its Reload button opens the new version, which then opens without a network too.
+            await page.evaluate(() => document.getElementById('ReloadPage')
+                .addEventListener('click', () => {
+                    window.reloadClicked = true;
+                }));
             await page.clickId('ReloadPage');
-            await waitFor(async () => (await build()) === 'next', 'the new version', SLOW_LIMIT);
+            await waitFor(async () => (await build()) === 'next', 'the new version', SLOW_LIMIT)
+                .catch(async (error) => {
+                    const seen = { build: await build(), ...await workers(),
+                        ...await page.evaluate(() => ({ clicked: Boolean(window.reloadClicked),
+                            notReloaded: Boolean(window.openedBefore) })).catch(String) };
+                    throw new Error(`${error.message}; seen: ${JSON.stringify(seen)}`);
+                });
             assert.deepEqual(await page.evaluate(() => caches.keys()), [cache]);
             await page.clickId('Button1');
             await assertCanvasShows(page, 'setting\n');
