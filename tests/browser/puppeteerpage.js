@@ -32,8 +32,12 @@ class PuppeteerPage extends PageDriver {
             ? { browser: 'chrome', executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS }
             : { browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
                 extraPrefsFirefox: FIREFOX_PREFS };
+        // No request or issue events: no case reads them, and following every request cost
+        // Firefox a third of a page load's processor time (0.45 s against 0.32 s), Chromium a
+        // twentieth.
         const browser = await puppeteer.launch({ ...options, headless: true, userDataDir: profile,
-            defaultViewport: DESKTOP, protocolTimeout: 180000 });
+            defaultViewport: DESKTOP, protocolTimeout: 180000, networkEnabled: false,
+            issuesEnabled: false });
         // A tab of its own: Firefox's first tab never gets the focus when headless, and leaving
         // a field counts only where the document has it.
         const first = await browser.pages();
