@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { beforeEach, describe, it } = require('node:test');
 
 const { assertCanvasShows, VIEW_FIELDS } = require('../harness');
-const { SLOW_LIMIT, waitFor } = require('../pagedriver');
+const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
 // The upper y bound follows from the others when a bound is left.
@@ -87,7 +87,9 @@ describe('lines up to the edge', () => {
     it('takes the switch from a link and writes it into Copy link\'s', async () => {
         await page.goto('about:blank');
         page = await session.openPage(`${session.url}#x=-2,2&y=-2&axis=x&lines=edge&start`);
-        await page.waitState((s) => s.runs === 0 && s.repaints >= 81, 'the run to end', SLOW_LIMIT);
+        // The run the link starts, its ticks given here.
+        await page.holdTicks();
+        await page.tickRunsDone();
         assert.equal(await switchedOn(), true);
         await assertCanvasShows(page,
             'lines edge\ntype EditX1 "-2"\ntype EditX2 "2"\ntype EditY1 "-2"\nleave\nsetting\n' +
@@ -114,7 +116,9 @@ describe('lines up to the edge', () => {
     it('speaks the page\'s language', async () => {
         await page.goto('about:blank');
         page = await session.openPage(`${session.url}#lang=de&x=-2,2&y=-2&start`);
-        await page.waitState((s) => s.runs === 0 && s.repaints >= 81, 'the run to end', SLOW_LIMIT);
+        // The run the link starts, its ticks given here.
+        await page.holdTicks();
+        await page.tickRunsDone();
         assert.equal(await page.evaluate(() =>
             document.getElementById('EdgeLabel').textContent), 'Linien bis zum Rand');
         assert.match(await notice(), /^\d+ von 84 Linien reichen über das Bild hinaus: „Linien bis zum Rand“ einschalten$/);

@@ -19,8 +19,9 @@ describe('from the disk', () => {
         assert.equal(await page.evaluate(() => location.protocol), 'file:');
         await page.clickId('Button1');
         await assertCanvasShows(page, 'setting\n');
+        await page.holdTicks();
         await page.clickId('Start_Button');
-        await page.waitRunsDone();
+        await page.tickRunsDone();
         await assertCanvasShows(page, 'setting\nstart z\ntick 80\n');
         assert.equal(await page.evaluate(() => Boolean(navigator.serviceWorker &&
             navigator.serviceWorker.controller)), false);

@@ -9,7 +9,7 @@ const path = require('node:path');
 const { describe, it } = require('node:test');
 
 const { WHITE, actionsWithoutTicks, assertCanvasShows } = require('../harness');
-const { SLOW_LIMIT, waitFor } = require('../pagedriver');
+const { waitFor } = require('../pagedriver');
 const session = require('../session');
 
 const FIELDS = ['EditA1', 'EditA2', 'EditA3', 'EditB1', 'EditB2', 'EditB3', 'EditAlfa',
@@ -53,9 +53,12 @@ describe('links', () => {
         await assertCanvasShows(page, typedScript(EVERY_TEXT));
     });
 
+    // The runs a link starts take their ticks from here (the first comes a second after the
+    // page opens): the page's timer is held to its whole run in pictures.js.
     it('presses Start where the link asks for it', async () => {
         const page = await openAt(`${session.url}#view=50,20&axis=y&start`);
-        await page.waitState((s) => s.runs === 0 && s.repaints >= 81, 'the run to end', SLOW_LIMIT);
+        await page.holdTicks();
+        await page.tickRunsDone();
         await assertCanvasShows(page,
             'type EditAlfa "50"\ntype EditBeta "20"\nleave\nsetting\nstart y\ntick 80\n');
     });
@@ -63,14 +66,15 @@ describe('links', () => {
     // The runs after one another at the link's speed, which Copy link writes back.
     it('makes the runs a link carries and sets its speed', async () => {
         const page = await openAt(`${session.url}#view=50,20&axis=y&speed=2&runs=xz`);
+        await page.holdTicks();
         assert.equal(await page.speed(), 2);
-        // The fastest pace for the rest, which changes no pixel.
+        // Another pace, which the link then carries and which changes no pixel.
         await page.setSpeed(1);
         const expected =
             `${session.url}#A=3,-3,-5&B=3,3,5&view=50,20&x=-7,7&y=-7&axis=y&speed=1&runs=xz`;
         // Copied while they are made, the link carries the runs still to come as well.
         assert.equal(await copyLink(page, false), expected);
-        await page.waitState((s) => s.runs === 0 && s.repaints >= 161, 'the runs to end', SLOW_LIMIT);
+        await page.tickRunsDone();
         await assertCanvasShows(page, 'type EditAlfa "50"\ntype EditBeta "20"\nleave\nsetting\n' +
             'start x\ntick 80\nstart z\ntick 80\n');
         assert.equal(await copyLink(page, false), expected);
