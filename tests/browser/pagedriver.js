@@ -12,8 +12,12 @@
 //                                  ('Tab', 'Enter', 'ArrowUp', ...), ' ' for Space, 'Shift+Tab',
 //                                  'Control+a'
 //   type(text)                     the characters of text
-//   setViewport(size)              {width, height, deviceScaleFactor, touch} in CSS pixels;
-//                                  resetViewport() goes back to the suite's desktop window
+//   setViewport(size, {reload})    {width, height, deviceScaleFactor, touch} in CSS pixels; a
+//                                  page is as its device loads it, so a change of touch screen
+//                                  loads the page again, unless reload is false (for a page
+//                                  about to be left); resetViewport() goes back to the suite's
+//                                  desktop window without loading the page again (a page
+//                                  loaded with a touch screen keeps it until the next loads)
 //   screenshot(clip)               the pixels shown in {x, y, width, height} (CSS pixels in
 //                                  the viewport), as png.js reads them: RGB rows of device pixels
 //   takeErrors()                   uncaught errors and console errors since the last call

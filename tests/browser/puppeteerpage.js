@@ -51,6 +51,8 @@ class PuppeteerPage extends PageDriver {
         this.browser = browser;
         this.page = page;
         this.profile = profile;
+        // Whether the page emulates a touch screen (Chromium).
+        this.touch = false;
         this.errors = [];
         page.on('pageerror', (error) => this.errors.push(String(error.message || error)));
         page.on('console', (message) => {
@@ -98,15 +100,30 @@ class PuppeteerPage extends PageDriver {
         return this.page.keyboard.type(text);
     }
 
-    async setViewport({ width, height, deviceScaleFactor = 1, touch = false }) {
-        try {
-            await this.page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch,
-                isMobile: touch });
-        } catch (error) {
-            // An older Firefox ESR (Debian 12's before its updates) knows no screen orientation
-            // override, which puppeteer sends along with the size; the size is set all the same,
-            // though the failure may come first.
-            if (!/setScreenOrientationOverride/.test(error.message)) throw error;
+    async setViewport({ width, height, deviceScaleFactor = 1, touch = false },
+        { reload = true } = {}) {
+        if (this.engine === 'chromium') {
+            // On puppeteer's own session, past its setViewport, which loads the page again at
+            // each change of touch screen even where the page is about to be left: a third of
+            // the processor time of the cases on phones went there.
+            const client = this.page._client();
+            await Promise.all([
+                client.send('Emulation.setDeviceMetricsOverride',
+                    { width, height, deviceScaleFactor, mobile: touch }),
+                client.send('Emulation.setTouchEmulationEnabled', { enabled: touch }),
+            ]);
+            const changed = touch !== this.touch;
+            this.touch = touch;
+            if (changed && reload) await this.page.reload({ waitUntil: 'load' });
+        } else {
+            try {
+                await this.page.setViewport({ width, height, deviceScaleFactor });
+            } catch (error) {
+                // An older Firefox ESR (Debian 12's before its updates) knows no screen
+                // orientation override, which puppeteer sends along with the size; the size is
+                // set all the same, though the failure may come first.
+                if (!/setScreenOrientationOverride/.test(error.message)) throw error;
+            }
         }
         const wanted = `${[width, height, deviceScaleFactor]}`;
         await waitFor(async () => `${await this.evaluate(() =>
@@ -115,7 +132,7 @@ class PuppeteerPage extends PageDriver {
     }
 
     resetViewport() {
-        return this.setViewport(DESKTOP);
+        return this.setViewport(DESKTOP, { reload: false });
     }
 
     // The clip in the viewport; puppeteer takes it in the document.

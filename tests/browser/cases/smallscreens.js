@@ -76,7 +76,7 @@ describe('small screens', () => {
             `${touch ? ', touch' : ''}, ${ratio} device pixels a CSS pixel`, async () => {
             page = session.page;
             await page.setViewport({ width: screen.width, height: screen.height,
-                deviceScaleFactor: ratio, touch });
+                deviceScaleFactor: ratio, touch }, { reload: false });
             await page.open(session.url);
             const seen = await page.evaluate((targets) => {
                 const box = (element) => {
@@ -208,7 +208,7 @@ describe('phones and tablets', () => {
             `${device.width} x ${device.height}${touch ? ', touch' : ''}`, async () => {
             page = session.page;
             await page.setViewport({ width: device.width, height: device.height,
-                deviceScaleFactor: ratio, touch });
+                deviceScaleFactor: ratio, touch }, { reload: false });
             await page.open(session.url);
             const atLoad = await page.evaluate(onScreen);
             assertAllOnScreen(atLoad, 'at load');
