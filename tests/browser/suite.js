@@ -19,9 +19,8 @@ const ENGINES = {
 // The case files, in the order they run, in two parts of about the same length in WebKit.
 const PARTS = [
     ['pictures', 'faults', 'panel', 'layout', 'keyboard', 'speedbar', 'smallscreens', 'exit',
-        'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links', 'lookaround',
-        'edgelines'],
-    ['resetview', 'surface', 'help', 'loadfailures', 'firstpicture', 'picturefile',
+        'fromdisk', 'offline', 'policy', 'actions', 'languages', 'links', 'lookaround'],
+    ['edgelines', 'resetview', 'surface', 'help', 'loadfailures', 'firstpicture', 'picturefile',
         // Last: once a page has left the full screen, WebKit's MiniBrowser shows a toolbar, which
         // keeps its window wider than a phone's screen.
         'largescreens'],
