@@ -20,7 +20,6 @@ HyperboloidPage.offline = (function () {
     // and the page never reloads by itself in the middle of a lesson. The page says so, and its
     // Reload button lets the new worker take over and reloads; closing the page's every tab
     // does as well. The body's data-update says "ready" for tests.
-    let asked = false;
     function announceUpdates(registration) {
         // The new version's worker, as its installing said: a browser may tell the page of the
         // install before registration.waiting names it.
@@ -43,8 +42,15 @@ HyperboloidPage.offline = (function () {
                     location.reload();
                     return;
                 }
-                asked = true;
-                waiting.postMessage({ activate: true });
+                // Once the new worker is activated, it looks after the page (its activation
+                // claims the pages), so the reload is the new version's. Not at any change of
+                // controller: WebKit on a loaded machine reported one of the old worker now and
+                // then, and the page reloaded into the old version with the new one waiting.
+                const worker = waiting;
+                worker.addEventListener('statechange', () => {
+                    if (worker.state === 'activated') location.reload();
+                });
+                worker.postMessage({ activate: true });
             });
             note.append(button);
             page.byId('LinkBar').after(note);
@@ -57,9 +63,6 @@ HyperboloidPage.offline = (function () {
         if (registration.waiting && navigator.serviceWorker.controller) show(registration.waiting);
         if (registration.installing) follow(registration.installing);
         registration.addEventListener('updatefound', () => follow(registration.installing));
-        navigator.serviceWorker.addEventListener('controllerchange', () => {
-            if (asked) location.reload();
-        });
     }
 
     // A page the worker already looks after needs no registration: the browser looks for a new

@@ -209,6 +209,24 @@ describe('installable and offline', () => {
                 document.getElementById('UpdateNotice').textContent]),
             [true, 'A new version is ready: Reload']);
             assert.deepEqual(await keptDigests(cache, Object.keys(digests)), digests);
+            // A change of controller that is not the new worker's taking over (WebKit reported
+            // one of the old worker now and then) leaves the page as it is, though Reload was
+            // pressed: its message to the new worker held back here, the page would otherwise
+            // leave, into the old version (Chromium and Firefox begin to at the reload's call;
+            // WebKit's page was gone by the next command).
+            assert.equal(await page.evaluate(() => {
+                window.addEventListener('beforeunload', () => {
+                    window.leaving = true;
+                });
+                const post = ServiceWorker.prototype.postMessage;
+                ServiceWorker.prototype.postMessage = () => {};
+                document.getElementById('ReloadPage').click();
+                ServiceWorker.prototype.postMessage = post;
+                navigator.serviceWorker.dispatchEvent(new Event('controllerchange'));
+                return Boolean(window.leaving);
+            }), false);
+            assert.deepEqual(await page.evaluate(() => [window.openedBefore,
+                Boolean(document.getElementById('ReloadPage'))]).catch(String), [true, true]);
             // Its Reload button opens the new version, which then opens without a network too.
             await page.evaluate(() => document.getElementById('ReloadPage')
                 .addEventListener('click', () => {
