@@ -36,22 +36,25 @@ HyperboloidPage.offline = (function () {
             button.type = 'button';
             button.id = 'ReloadPage';
             button.textContent = qsTranslate('Page', 'Reload');
-            button.addEventListener('click', () => {
-                // Taken over already, from another of the page's tabs: the reload is all.
-                if (waiting.state !== 'installed') {
-                    location.reload();
-                    return;
-                }
-                // Once the new worker is activated, it looks after the page (its activation
-                // claims the pages), so the reload is the new version's. Not at any change of
-                // controller: WebKit on a loaded machine reported one of the old worker now and
-                // then, and the page reloaded into the old version with the new one waiting.
-                const worker = waiting;
-                worker.addEventListener('statechange', () => {
-                    if (worker.state === 'activated') location.reload();
-                });
-                worker.postMessage({ activate: true });
-            });
+            // The worker that waits as Reload is pressed, asked of the registration then: the
+            // one the page was told of may have been replaced since (WebKit on a loaded machine
+            // left the page with a worker no longer waiting while another one did).
+            button.addEventListener('click', () => navigator.serviceWorker.getRegistration()
+                .then((current) => {
+                    const worker = (current && current.waiting) || waiting;
+                    // Taken over already, from another of the page's tabs: the reload is all.
+                    if (worker.state !== 'installed') {
+                        location.reload();
+                        return;
+                    }
+                    // Once the new worker is activated, it looks after the page (its activation
+                    // claims the pages), so the reload is the new version's; not at any change
+                    // of controller, which need not be the new worker's.
+                    worker.addEventListener('statechange', () => {
+                        if (worker.state === 'activated') location.reload();
+                    });
+                    worker.postMessage({ activate: true });
+                }));
             note.append(button);
             page.byId('LinkBar').after(note);
             document.body.dataset.update = 'ready';

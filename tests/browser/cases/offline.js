@@ -175,8 +175,21 @@ describe('installable and offline', () => {
             installing: registration && state(registration.installing),
             notice: Boolean(document.getElementById('UpdateNotice')),
             oldVersion: Boolean(window.oldVersion),
+            leaving: sessionStorage.getItem('testLeaving'),
         };
     }).catch((error) => String(error));
+
+    // From now on, the page notes in its tab's session storage what its workers were at when it
+    // left: for a failed wait's report (`workers()` reads it).
+    const noteLeaving = () => page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        addEventListener('pagehide', () => {
+            const state = (worker) => worker && worker.state;
+            sessionStorage.setItem('testLeaving', JSON.stringify({
+                active: state(registration.active), waiting: state(registration.waiting),
+                controller: state(navigator.serviceWorker.controller) }));
+        });
+    });
 
     // The build the page shows; '' while it is going away.
     const build = () => page.evaluate(() => {
@@ -214,13 +227,16 @@ describe('installable and offline', () => {
             // pressed: its message to the new worker held back here, the page would otherwise
             // leave, into the old version (Chromium and Firefox begin to at the reload's call;
             // WebKit's page was gone by the next command).
-            assert.equal(await page.evaluate(() => {
+            assert.equal(await page.evaluate(async () => {
                 window.addEventListener('beforeunload', () => {
                     window.leaving = true;
                 });
                 const post = ServiceWorker.prototype.postMessage;
-                ServiceWorker.prototype.postMessage = () => {};
+                const asked = new Promise((resolve) => {
+                    ServiceWorker.prototype.postMessage = resolve;
+                });
                 document.getElementById('ReloadPage').click();
+                await asked;
                 ServiceWorker.prototype.postMessage = post;
                 navigator.serviceWorker.dispatchEvent(new Event('controllerchange'));
                 return Boolean(window.leaving);
@@ -228,6 +244,7 @@ describe('installable and offline', () => {
             assert.deepEqual(await page.evaluate(() => [window.openedBefore,
                 Boolean(document.getElementById('ReloadPage'))]).catch(String), [true, true]);
             // Its Reload button opens the new version, which then opens without a network too.
+            await noteLeaving();
             await page.evaluate(() => document.getElementById('ReloadPage')
                 .addEventListener('click', () => {
                     window.reloadClicked = true;
@@ -270,6 +287,7 @@ describe('installable and offline', () => {
             await page.evaluate(() => {
                 window.oldVersion = true;
             });
+            await noteLeaving();
             await page.clickId('ReloadPage');
             await waitFor(async () => {
                 const names = await page.evaluate(() => caches.keys()).catch(() => []);
