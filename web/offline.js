@@ -37,10 +37,9 @@ HyperboloidPage.offline = (function () {
             button.id = 'ReloadPage';
             button.textContent = qsTranslate('Page', 'Reload');
             // The worker that waits as Reload is pressed, asked of the registration then: the
-            // one the page was told of may have been replaced since (WebKit on a loaded machine
-            // left the page with a worker no longer waiting while another one did).
+            // one the page was told of may have been replaced since.
             button.addEventListener('click', () => navigator.serviceWorker.getRegistration()
-                .then((current) => {
+                .catch(() => null).then((current) => {
                     const worker = (current && current.waiting) || waiting;
                     // Taken over already, from another of the page's tabs: the reload is all.
                     if (worker.state !== 'installed') {

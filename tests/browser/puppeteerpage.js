@@ -104,8 +104,8 @@ class PuppeteerPage extends PageDriver {
         { reload = true } = {}) {
         if (this.engine === 'chromium') {
             // On puppeteer's own session, past its setViewport, which loads the page again at
-            // each change of touch screen even where the page is about to be left: a third of
-            // the processor time of the cases on phones went there.
+            // each change of touch screen even where the page is about to be left: a case on a
+            // phone cost three page loads' processor time instead of one.
             const client = this.page._client();
             await Promise.all([
                 client.send('Emulation.setDeviceMetricsOverride',
