@@ -67,14 +67,19 @@ HyperboloidPage.offline = (function () {
         registration.addEventListener('updatefound', () => follow(registration.installing));
     }
 
-    // A page the worker already looks after needs no registration: the browser looks for a new
-    // worker at each visit itself, and the worker keeps a catalogue as the page loads it. On the
-    // first visit the catalogue came before the worker, which is therefore told its name.
+    // A page the worker already looks after needs no registration, and the worker keeps a
+    // catalogue as the page loads it. The page asks for a new worker at each visit itself too,
+    // besides the browser's own look as the page opens, which may come late or not at all (in
+    // WebKit on a loaded machine the new version's notice now and then never came). Without a
+    // network the asking fails, and the page goes on as it is. On the first visit the catalogue
+    // came before the worker, which is therefore told its name.
     function keep() {
         if (page.fromDisk || !('serviceWorker' in navigator)) return;
         if (navigator.serviceWorker.controller) {
             navigator.serviceWorker.getRegistration().then((registration) => {
-                if (registration) announceUpdates(registration);
+                if (!registration) return;
+                announceUpdates(registration);
+                registration.update().catch(() => {});
             });
             return;
         }

@@ -217,7 +217,9 @@ describe('installable and offline', () => {
                 window.openedBefore = true;
             });
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
-                'the notice of a new version', SLOW_LIMIT);
+                'the notice of a new version', SLOW_LIMIT).catch(async (error) => {
+                throw new Error(`${error.message}; seen: ${JSON.stringify(await workers())}`);
+            });
             assert.deepEqual(await page.evaluate(() => [window.openedBefore,
                 document.getElementById('UpdateNotice').textContent]),
             [true, 'A new version is ready: Reload']);
