@@ -163,26 +163,36 @@ describe('installable and offline', () => {
         return digests;
     }, name, files);
 
-    // What the page and its workers are at, for a wait that failed.
-    const workers = () => page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        const state = (worker) => worker && `${worker.state} ${worker.scriptURL}`;
-        return {
-            caches: await caches.keys(),
-            controller: state(navigator.serviceWorker.controller),
-            active: registration && state(registration.active),
-            waiting: registration && state(registration.waiting),
-            installing: registration && state(registration.installing),
-            notice: Boolean(document.getElementById('UpdateNotice')),
-            oldVersion: Boolean(window.oldVersion),
-            leaving: sessionStorage.getItem('testLeaving'),
-        };
-    }).catch((error) => String(error));
+    // What the page and its workers are at: a failed wait's error says it. `oldVersion`: the
+    // page the case marked is still there; `clicked`, `leaving`: see beforeReload().
+    const withWorkers = async (error) => {
+        const seen = await page.evaluate(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            const state = (worker) => worker && `${worker.state} ${worker.scriptURL}`;
+            const meta = document.querySelector('meta[name=build]');
+            return {
+                build: meta ? meta.content : 'first',
+                caches: await caches.keys(),
+                controller: state(navigator.serviceWorker.controller),
+                active: registration && state(registration.active),
+                waiting: registration && state(registration.waiting),
+                installing: registration && state(registration.installing),
+                notice: Boolean(document.getElementById('UpdateNotice')),
+                oldVersion: Boolean(window.oldVersion),
+                clicked: Boolean(window.reloadClicked),
+                leaving: sessionStorage.getItem('testLeaving'),
+            };
+        }).catch(String);
+        throw new Error(`${error.message}; seen: ${JSON.stringify(seen)}`);
+    };
 
-    // From now on, the page notes in its tab's session storage what its workers were at when it
-    // left: for a failed wait's report (`workers()` reads it).
-    const noteLeaving = () => page.evaluate(async () => {
+    // Before Reload is pressed: the page notes that the click came, and, in its tab's session
+    // storage, what its workers were at when it left.
+    const beforeReload = () => page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
+        document.getElementById('ReloadPage').addEventListener('click', () => {
+            window.reloadClicked = true;
+        });
         addEventListener('pagehide', () => {
             const state = (worker) => worker && worker.state;
             sessionStorage.setItem('testLeaving', JSON.stringify({
@@ -214,19 +224,17 @@ describe('installable and offline', () => {
             await session.openPage(address);
             assert.equal(await build(), 'first');
             await page.evaluate(() => {
-                window.openedBefore = true;
+                window.oldVersion = true;
             });
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
-                'the notice of a new version', SLOW_LIMIT).catch(async (error) => {
-                throw new Error(`${error.message}; seen: ${JSON.stringify(await workers())}`);
-            });
-            assert.deepEqual(await page.evaluate(() => [window.openedBefore,
+                'the notice of a new version', SLOW_LIMIT).catch(withWorkers);
+            assert.deepEqual(await page.evaluate(() => [window.oldVersion,
                 document.getElementById('UpdateNotice').textContent]),
             [true, 'A new version is ready: Reload']);
             assert.deepEqual(await keptDigests(cache, Object.keys(digests)), digests);
-            // A change of controller that is not the new worker's taking over (WebKit reported
-            // one of the old worker now and then) leaves the page as it is, though Reload was
-            // pressed: its message to the new worker held back here, the page would otherwise
+            // A change of controller that is not the new worker's taking over leaves the page as
+            // it is, though Reload was pressed: its message to the new worker held back here, the
+            // page would otherwise
             // leave, into the old version (Chromium and Firefox begin to at the reload's call;
             // WebKit's page was gone by the next command).
             assert.equal(await page.evaluate(async () => {
@@ -243,22 +251,13 @@ describe('installable and offline', () => {
                 navigator.serviceWorker.dispatchEvent(new Event('controllerchange'));
                 return Boolean(window.leaving);
             }), false);
-            assert.deepEqual(await page.evaluate(() => [window.openedBefore,
+            assert.deepEqual(await page.evaluate(() => [window.oldVersion,
                 Boolean(document.getElementById('ReloadPage'))]).catch(String), [true, true]);
             // Its Reload button opens the new version, which then opens without a network too.
-            await noteLeaving();
-            await page.evaluate(() => document.getElementById('ReloadPage')
-                .addEventListener('click', () => {
-                    window.reloadClicked = true;
-                }));
+            await beforeReload();
             await page.clickId('ReloadPage');
             await waitFor(async () => (await build()) === 'next', 'the new version', SLOW_LIMIT)
-                .catch(async (error) => {
-                    const seen = { build: await build(), ...await workers(),
-                        ...await page.evaluate(() => ({ clicked: Boolean(window.reloadClicked),
-                            notReloaded: Boolean(window.openedBefore) })).catch(String) };
-                    throw new Error(`${error.message}; seen: ${JSON.stringify(seen)}`);
-                });
+                .catch(withWorkers);
             assert.deepEqual(await page.evaluate(() => caches.keys()), [cache]);
             await page.clickId('Button1');
             await assertCanvasShows(page, 'setting\n');
@@ -285,18 +284,16 @@ describe('installable and offline', () => {
             await page.evaluate(() => navigator.serviceWorker.getRegistration()
                 .then((registration) => registration.update()));
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
-                'the notice of a new version', SLOW_LIMIT);
+                'the notice of a new version', SLOW_LIMIT).catch(withWorkers);
             await page.evaluate(() => {
                 window.oldVersion = true;
             });
-            await noteLeaving();
+            await beforeReload();
             await page.clickId('ReloadPage');
             await waitFor(async () => {
                 const names = await page.evaluate(() => caches.keys()).catch(() => []);
                 return names.length === 1 && names[0] === `${version}-next`;
-            }, 'the new worker in place of the old', SLOW_LIMIT).catch(async (error) => {
-                throw new Error(`${error.message}; seen: ${JSON.stringify(await workers())}`);
-            });
+            }, 'the new worker in place of the old', SLOW_LIMIT).catch(withWorkers);
             // The page the new worker reloaded, whole, before its server goes.
             await waitFor(() => page.evaluate(() => !window.oldVersion &&
                 document.body.dataset.ready === 'true').catch(() => false), 'the reloaded page',
