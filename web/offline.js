@@ -36,24 +36,23 @@ HyperboloidPage.offline = (function () {
             button.type = 'button';
             button.id = 'ReloadPage';
             button.textContent = qsTranslate('Page', 'Reload');
-            // The worker that waits as Reload is pressed, asked of the registration then: the
-            // one the page was told of may have been replaced since.
-            button.addEventListener('click', () => navigator.serviceWorker.getRegistration()
-                .catch(() => null).then((current) => {
-                    const worker = (current && current.waiting) || waiting;
-                    // Taken over already, from another of the page's tabs: the reload is all.
-                    if (worker.state !== 'installed') {
-                        location.reload();
-                        return;
-                    }
-                    // Once the new worker is activated, it looks after the page (its activation
-                    // claims the pages), so the reload is the new version's; not at any change
-                    // of controller, which need not be the new worker's.
-                    worker.addEventListener('statechange', () => {
-                        if (worker.state === 'activated') location.reload();
-                    });
-                    worker.postMessage({ activate: true });
-                }));
+            button.addEventListener('click', () => {
+                // The worker that waits as Reload is pressed, as the registration says then: the
+                // one the page was told of may have been replaced since.
+                const worker = registration.waiting || waiting;
+                // Taken over already, from another of the page's tabs: the reload is all.
+                if (worker.state !== 'installed') {
+                    location.reload();
+                    return;
+                }
+                // Once the new worker is activated, it looks after the page (its activation
+                // claims the pages), so the reload is the new version's; not at any change of
+                // controller, which need not be the new worker's.
+                worker.addEventListener('statechange', () => {
+                    if (worker.state === 'activated') location.reload();
+                });
+                worker.postMessage({ activate: true });
+            });
             note.append(button);
             page.byId('LinkBar').after(note);
             document.body.dataset.update = 'ready';
