@@ -115,7 +115,7 @@
         const size = `${shownSize(large ? side : Math.min(side, SIZE), own)}px`;
         if (size !== shown) {
             shown = size;
-            root.style.setProperty('--picture-shown', size);
+            view.style.setProperty('--picture-shown', size);
         }
         alignToDevicePixels();
         // Beside the panel the picture stays on the screen while the page scrolls to the
@@ -158,8 +158,8 @@
         const nudge = `${x} ${y}`;
         if (nudge === nudged) return;
         nudged = nudge;
-        root.style.setProperty('--picture-nudge-x', `${x}px`);
-        root.style.setProperty('--picture-nudge-y', `${y}px`);
+        view.style.setProperty('--picture-nudge-x', `${x}px`);
+        view.style.setProperty('--picture-nudge-y', `${y}px`);
     }
 
     // Once a frame at most, after the layout that asked for it: fitting changes the layout.
