@@ -2,10 +2,10 @@
 // bridge to the program, the frames on the canvas, the panel, looking around, the link, the
 // pacing timer, offline use), and app.js starts them once the program is loaded.
 //
-// Loaded first and at once, so that it sees the others fail too: the loading ends either in the
-// program's first picture (`ready`) or in a short message in the page that says what to do
-// (`failed`), never in a page that waits for ever. The body's data-ready says which, for tests:
-// "true" or "failed", and data-failure why.
+// Run first and at once (the first part of page-head.js), so that it sees the others fail too:
+// the loading ends either in the program's first picture (`ready`) or in a short message in the
+// page that says what to do (`failed`), never in a page that waits for ever. The body's
+// data-ready says which, for tests: "true" or "failed", and data-failure why.
 'use strict';
 
 /* exported HyperboloidPage */
@@ -19,46 +19,36 @@ const HyperboloidPage = (function () {
     let settled = false;
     let limit = 0;
 
-    // The message for a failure `reason`, in the page's language where its catalogue is in (the
-    // texts are English where not). A browser that cannot run the program is told to use another;
-    // anything else may be passing (a network that failed on the way), so the first advice is to
-    // reload.
-    function message(reason) {
-        const qsTranslate = typeof window.qsTranslate === 'function' ? window.qsTranslate
-            : (context, source) => source;
-        if (reason === 'browser') {
-            return qsTranslate('Page',
-                'This browser cannot run the program. Open the page in a current browser.');
-        }
-        return qsTranslate('Page',
-            'The program could not be loaded. Reload the page; if that does not help, tell whoever looks after this site.');
-    }
-
-    // Shows the failure instead of the page's loading; the first failure is the one told.
+    // Shows the failure instead of the page's loading; the first failure is the one told. Its
+    // words are the markup's (#LoadFailed), in the page's language once translate.js has put it
+    // in: a browser that cannot run the program is told to use another; anything else may be
+    // passing (a network that failed on the way), so the first advice is to reload.
     function failed(reason, error) {
         if (settled) return;
         settled = true;
         clearTimeout(limit);
         if (error) console.error(error);
         const show = () => {
-            const body = document.body;
-            const loading = byId('Loading');
-            if (loading) loading.hidden = true;
-            const text = document.createElement('p');
-            text.id = 'LoadFailed';
-            text.setAttribute('role', 'alert');
-            text.textContent = message(reason);
-            body.prepend(text);
+            const text = byId('LoadFailed');
+            if (reason === 'browser') text.textContent = text.dataset.browser;
+            text.hidden = false;
+            byId('Loading').hidden = true;
             // A page that waited for its catalogue is shown all the same.
             document.documentElement.classList.remove('translating');
-            body.dataset.failure = reason;
-            body.dataset.ready = 'failed';
+            document.body.dataset.failure = reason;
+            document.body.dataset.ready = 'failed';
         };
         // Once the page has its language (translate.js, which runs in the head after this,
-        // settles that in any case once the document is in), or where even translate.js is
-        // missing, once the document is in.
+        // settles that in any case once the document is in), or where translate.js did not
+        // run, once the document is in.
         const inLanguage = () => {
-            if (typeof translation === 'object') translation.ready.then(show, show);
+            let inPlace = null;
+            try {
+                inPlace = translation.ready;
+            } catch (notDeclared) {
+                // translate.js failed before it declared it
+            }
+            if (inPlace) inPlace.then(show, show);
             else show();
         };
         if (document.readyState === 'loading') {

@@ -22,6 +22,12 @@ inline constexpr TPageText kPageTexts[] = {
      QT_TRANSLATE_NOOP("Picture", "Drag to turn, wheel to zoom, right-click for more")},
     {"TEXT_HELP", QT_TRANSLATE_NOOP("Guide", "Help")},
     {"TEXT_LOADING", QT_TRANSLATE_NOOP("Page", "Loading…")},
+    {"TEXT_LOAD_FAILED",
+     QT_TRANSLATE_NOOP("Page", "The program could not be loaded. Reload the page; if that does "
+                               "not help, tell whoever looks after this site.")},
+    {"TEXT_BROWSER_FAILED",
+     QT_TRANSLATE_NOOP("Page",
+                       "This browser cannot run the program. Open the page in a current browser.")},
     {"TEXT_ENDED",
      QT_TRANSLATE_NOOP("Page", "The program has ended. Reload the page to start it again.")},
     {"TEXT_OK", QT_TRANSLATE_NOOP("Page", "OK")},

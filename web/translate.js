@@ -34,6 +34,8 @@ const PAGE_TEXTS = [
     ['HelpButton', 'aria-label', 'Guide'],
     ['HelpButton', 'title', 'Guide'],
     ['Loading', 'text', 'Page'],
+    ['LoadFailed', 'text', 'Page'],
+    ['LoadFailed', 'data-browser', 'Page'],
     ['Ended', 'text', 'Page'],
     ['FaultOK', 'text', 'Page'],
     ['ResetView', 'text', 'Picture'],

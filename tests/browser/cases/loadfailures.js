@@ -46,12 +46,18 @@ const FAILURES = [
         'index.html': markup((html) => html.replace(" 'wasm-unsafe-eval'", '')),
     }, 'en', 'program', RELOAD.en],
     ["the program's script missing", { 'hyperboloid.js': () => null }, 'en', 'file', RELOAD.en],
+    // The head's script, which watches the others: the deferred scripts see that it did not
+    // run, and the page cannot have chosen a language.
+    ["the head's script missing, in German", { 'page-head.js': () => null }, 'de', 'file',
+        RELOAD.en],
+    ["the head's script cut short", { 'page-head.js': (bytes) => bytes.subarray(0, 3000) },
+        'en', 'file', RELOAD.en],
     ['a page script broken',
         { 'page-scripts.js': (bytes) => Buffer.from(`${text(bytes)}\n}`) }, 'en', 'script',
         RELOAD.en],
     ['a browser without WebAssembly, in German', {
-        'index.html': markup((html) => html.replace('<script src="page.js">',
-            '<script src="nowasm.js"></script>\n<script src="page.js">')),
+        'index.html': markup((html) => html.replace('<script src="page-head.js">',
+            '<script src="nowasm.js"></script>\n<script src="page-head.js">')),
         'nowasm.js': () => Buffer.from('delete globalThis.WebAssembly;\n'),
     }, 'de', 'browser', BROWSER_DE],
 ];
