@@ -63,14 +63,23 @@ function clickSettingAtOnce() {
     requestAnimationFrame(click);
 }
 
-// When the carried first picture (first.png, the canvas's background) was on the screen: once
-// it had arrived, and not before the first paint with content; -1 where the page has none. (The
-// browser's largest-contentful-paint leaves out so plain a picture.)
-function carriedPicturePainted() {
-    const image = performance.getEntriesByName(new URL('first.png', location.href).href)[0];
-    const painted = performance.getEntriesByName('first-contentful-paint')[0];
-    return image && painted ? Math.max(image.responseEnd, painted.startTime) : -1;
+// Set on every page too: when the carried first picture (first.png, the canvas's background) was
+// painted, from the browser's element timing of the canvas, which each site's markup asks for
+// as it is served (the largest-contentful-paint leaves out so plain a picture). The browser
+// reports a paint once its frame is on the screen, which may be after the page's own first
+// picture: the figures wait for it.
+function watchCarriedPicture() {
+    window.carriedPicturePainted = -1;
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) {
+            if (entry.identifier === 'carried' && window.carriedPicturePainted < 0) {
+                window.carriedPicturePainted = entry.renderTime || entry.loadTime;
+            }
+        }
+    }).observe({ type: 'element', buffered: true });
 }
+const timedMarkup = (bytes) => Buffer.from(bytes.toString('utf8')
+    .replace('<canvas id="Image"', '<canvas elementtiming="carried" id="Image"'));
 
 // The page's own first picture (ms from the start of navigation), the carried picture's paint,
 // the first answered click and the load event, one cold load each (no cache, no service worker),
@@ -84,6 +93,7 @@ async function firstPictures(page, sites, loads, slowdown) {
     const times = Object.fromEntries(figures.map((figure) => [figure,
         Object.fromEntries(Object.keys(sites).map((name) => [name, []]))]));
     const early = await page.page.evaluateOnNewDocument(clickSettingAtOnce);
+    const watch = await page.page.evaluateOnNewDocument(watchCarriedPicture);
     for (let k = 0; k < loads; ++k) {
         for (const [name, url] of Object.entries(sites)) {
             await page.goto('about:blank');
@@ -97,16 +107,23 @@ async function firstPictures(page, sites, loads, slowdown) {
                     [state.firstPicture, 'firstAnswer' in state ? state.firstAnswer : -1, load];
             }), 'the first picture');
             times.first_picture[name].push(first);
-            times.carried_picture[name].push(await page.evaluate(carriedPicturePainted));
+            // -1 for a page that carries none (the bare floor).
+            times.carried_picture[name].push(await waitFor(() => page.evaluate(() => {
+                const carries = performance.getEntriesByName(
+                    new URL('first.png', location.href).href).length > 0;
+                return carries ? window.carriedPicturePainted >= 0 && window.carriedPicturePainted
+                    : -1;
+            }), 'the carried picture\'s paint'));
             times.first_answer[name].push(answer);
             times.load_event[name].push(loaded);
         }
     }
     await page.page.removeScriptToEvaluateOnNewDocument(early.identifier);
+    await page.page.removeScriptToEvaluateOnNewDocument(watch.identifier);
     await page.devTools('Emulation.setCPUThrottlingRate', { rate: 1 });
-    // Over the loads that have the figure (a headless browser records no paint for some).
     for (const figure of figures) {
         for (const name of Object.keys(sites)) {
+            // A floor's page has no program to answer a click.
             const values = times[figure][name].filter((value) => value >= 0);
             if (values.length === 0) continue;
             console.log(`${figure}_${name}_cpu${slowdown} ${median(values).toFixed(1)} ms`);
@@ -194,16 +211,17 @@ async function main() {
     // with the WebAssembly inside as text: its head starts no fetch of hyperboloid.wasm.
     const embedded = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-embedded-'));
     fs.cpSync(site, embedded, { recursive: true });
-    const index = path.join(embedded, 'index.html');
-    const html = fs.readFileSync(index, 'utf8');
-    const withoutFetch = html.replace(/<script src="fetchwasm\.js"><\/script>\n/, '');
-    if (withoutFetch === html) throw new Error('the page no longer loads fetchwasm.js');
-    fs.writeFileSync(index, withoutFetch);
+    const head = path.join(embedded, 'page-head.js');
+    const script = fs.readFileSync(head, 'utf8');
+    const withoutFetch = script.replace(/\/\/ ---- web\/fetchwasm\.js\n[^]*?(?=\/\/ ---- web\/)/, '');
+    if (withoutFetch === script) throw new Error('the page\'s head no longer holds fetchwasm.js');
+    fs.writeFileSync(head, withoutFetch);
     fs.rmSync(path.join(embedded, 'hyperboloid.wasm'));
     const floors = floorSites(site);
     const folders = [embedded, floors.bare, floors.markup];
-    const server = await serve(build);
-    const peerServers = await Promise.all(folders.map((folder) => serve(folder)));
+    const server = await serve(build, { change: { 'site/index.html': timedMarkup } });
+    const peerServers = await Promise.all(folders.map((folder) =>
+        serve(folder, { change: { 'index.html': timedMarkup } })));
     const page = await PuppeteerPage.launch('chromium');
     try {
         if (!startOnly) await benchInBrowser(page, server.url);
