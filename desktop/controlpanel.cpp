@@ -324,11 +324,7 @@ void TControl_Panel::MakeRuns(const std::vector<scene::TAxis>& runs) {
 }
 
 std::vector<scene::TAxis> TControl_Panel::Runs() const {
-    std::vector<scene::TAxis> runs = record_.Runs();
-    for (const scene::TAxis axis : comingRuns_) {
-        if (static_cast<int>(runs.size()) < scene::kMaxLinkRuns) runs.push_back(axis);
-    }
-    return runs;
+    return scene::WithComingRuns(record_.Runs(), comingRuns_);
 }
 
 scene::TAxis TControl_Panel::CheckedAxis() const {

@@ -15,4 +15,12 @@ void TRunRecord::Setting() {
     runs_ = going_;
 }
 
+std::vector<TAxis> WithComingRuns(std::vector<TAxis> made, const std::vector<TAxis>& coming) {
+    for (const TAxis axis : coming) {
+        if (static_cast<int>(made.size()) >= kMaxLinkRuns) break;
+        made.push_back(axis);
+    }
+    return made;
+}
+
 } // namespace scene

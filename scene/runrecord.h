@@ -30,4 +30,8 @@ class TRunRecord {
     std::vector<TAxis> going_;
 };
 
+// The runs a link carries while an opened link's runs are still being made: those `made` (the
+// record's), then those `coming`, the next first; at most kMaxLinkRuns, the first ones.
+std::vector<TAxis> WithComingRuns(std::vector<TAxis> made, const std::vector<TAxis>& coming);
+
 } // namespace scene

@@ -90,10 +90,7 @@ void TWebHost::StartQueuedRun() {
 std::string TWebHost::Link(scene::TAxis axis, int speed) const {
     scene::TViewLink link;
     // A link's runs still to come belong to the picture being drawn.
-    link.runs = session_->Runs();
-    for (const scene::TAxis axis : queuedRuns_) {
-        if (static_cast<int>(link.runs.size()) < scene::kMaxLinkRuns) link.runs.push_back(axis);
-    }
+    link.runs = scene::WithComingRuns(session_->Runs(), queuedRuns_);
     if (!link.runs.empty()) link.speed = speed;
     link.texts = session_->Texts();
     link.axis = axis;

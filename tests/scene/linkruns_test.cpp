@@ -192,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
                     TScript{TypeAction("EditX2", "-7"), kSetting, StartAction(TAxis::X)}, ""}),
     [](const testing::TestParamInfo<TRecordCase>& info) { return info.param.name; });
 
+// A link taken while an opened link's runs are still being made carries those to come after
+// those made, within the link's bound.
+TEST(LinkRuns, ComingRunsFollowTheMadeOnesWithinTheBound) {
+    const std::string bound(scene::kMaxLinkRuns, 'z');
+    const struct {
+        std::string made, coming, carried;
+    } cases[] = {
+        {"", "", ""},
+        {"zx", "", "zx"},
+        {"", "yx", "yx"},
+        {"z", "xyz", "zxyz"},
+        {bound.substr(2), "xyz", bound.substr(2) + "xy"},
+        {bound, "x", bound},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Letters(scene::WithComingRuns(Axes(c.made), Axes(c.coming))), c.carried)
+            << c.made << " + " << c.coming;
+    }
+}
+
 // The sender's picture once its runs are done, against the picture its link opens afresh.
 struct TSameCase {
     const char* name;
