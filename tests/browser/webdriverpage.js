@@ -190,13 +190,15 @@ class WebDriverPage extends PageDriver {
         // The window manager may settle the size a moment after the command returns, the more so
         // on a busy machine.
         let size;
-        for (const until = Date.now() + 5000; ;) {
-            size = await this.evaluate(() => [innerWidth, innerHeight]);
-            if (size[0] === width && size[1] === height) return;
-            if (Date.now() > until) break;
-            await new Promise((resolve) => setTimeout(resolve, 50));
+        try {
+            await waitFor(async () => {
+                size = await this.evaluate(() => [innerWidth, innerHeight]);
+                return size[0] === width && size[1] === height;
+            }, 'the window\'s size', 5000);
+        } catch (error) {
+            if (!/^timed out/.test(error.message)) throw error;
+            throw new Error(`the window took ${size} instead of ${[width, height]}`);
         }
-        throw new Error(`the window took ${size} instead of ${[width, height]}`);
     }
 
     resetViewport() {
