@@ -11,13 +11,19 @@
 #include <memory>
 #include <utility>
 
+void OpenBesideRuns(QDialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto hold = std::make_shared<TEndingHold>();
+    QObject::connect(dialog, &QObject::destroyed, [hold] {});
+    dialog->open();
+}
+
 namespace {
 
 void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
                     std::function<void(const QString& path)> chosen) {
     auto* dialog =
         new QFileDialog(parent, QCoreApplication::translate("PictureMenu", "Save picture as"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     const QStringList filters = PictureNameFilters();
     dialog->setNameFilters(filters);
@@ -36,14 +42,9 @@ void ShowFileDialog(QWidget* parent, const QString& suggestedPath,
             dialog->selectFile(typed.completeBaseName() + QLatin1Char('.') + suffix);
         }
     });
-    // Modal to the view window only, and without a loop of its own: a running animation goes on
-    // while the user chooses.
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [chosen = std::move(chosen)](const QString& path) { chosen(path); });
-    // A close of the view window during a run must not end the program under an open dialog.
-    auto hold = std::make_shared<TEndingHold>();
-    QObject::connect(dialog, &QObject::destroyed, [hold] {});
-    dialog->open();
+    OpenBesideRuns(dialog);
 }
 
 void ShowWarning(QWidget* parent, const QString& message) {

@@ -6,7 +6,13 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
+
+// Opens `dialog`, made for the picture, modal to its window only and without an event loop of its
+// own, so that a running animation goes on while the user answers; the dialog is deleted once
+// closed, and a close of the view window during a run does not end the program under it.
+void OpenBesideRuns(QDialog* dialog);
 
 // Asks for the file to save into, starting from `suggestedPath`, and calls `chosen` with the path
 // once the user has chosen one; a cancelled question calls nothing. The default is a file dialog

@@ -1,6 +1,6 @@
 #include "pictureprint.h"
 
-#include "ending.h"
+#include "picturedialogs.h"
 #include "pixelsurface.h"
 #include "surfaceimage.h"
 
@@ -21,13 +21,9 @@ void ShowPrintDialog(QWidget* parent, std::function<void(std::shared_ptr<QPrinte
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(QCoreApplication::translate("ViewWindow", "Rotational Hyperboloid"));
     auto* dialog = new QPrintDialog(printer.get(), parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // Modal to the view window only, and without a loop of its own, as the save dialog.
     QObject::connect(dialog, &QDialog::accepted, dialog,
                      [printer, chosen = std::move(chosen)] { chosen(printer); });
-    auto hold = std::make_shared<TEndingHold>();
-    QObject::connect(dialog, &QObject::destroyed, [hold] {});
-    dialog->open();
+    OpenBesideRuns(dialog);
 }
 
 TPrinterAsker& Asker() {
