@@ -24,6 +24,7 @@
             detail: {
                 program: module, canLook: page.look.canLook, sendFields: page.bridge.sendFields,
                 afterLook: page.look.afterLook, afterCall: page.frames.listen,
+                checkedAxis: page.panel.checkedAxis, statusLine: page.statusLine,
             },
         }));
         page.surface.wire();

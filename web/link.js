@@ -10,7 +10,7 @@ HyperboloidPage.link = (function () {
     const byId = page.byId;
     const call = () => page.bridge.call;
     let openedView = '';
-    let statusTimer = 0;
+    const tell = page.statusLine(byId('LinkStatus'));
 
     function viewParts(fragment) {
         return page.bridge.withText(fragment, call().viewParts);
@@ -31,15 +31,6 @@ HyperboloidPage.link = (function () {
         page.surface.showSwitches();
         page.surface.show();
         page.frames.afterCall();
-    }
-
-    function tell(text) {
-        const status = byId('LinkStatus');
-        status.textContent = text;
-        clearTimeout(statusTimer);
-        statusTimer = setTimeout(() => {
-            status.textContent = '';
-        }, 4000);
     }
 
     // Through the copy event, which a click may start in any page, from the disk too.

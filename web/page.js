@@ -128,6 +128,18 @@ const HyperboloidPage = (function () {
         return early.splice(0);
     }
 
+    // A function that says a short outcome in `element` (a role="status" line) for a few seconds.
+    function statusLine(element) {
+        let timer = 0;
+        return (text) => {
+            element.textContent = text;
+            clearTimeout(timer);
+            timer = setTimeout(() => {
+                element.textContent = '';
+            }, 4000);
+        };
+    }
+
     // When the program first answered a click of the panel's: for measurements.
     let firstAnswer = -1;
     function answered() {
@@ -137,6 +149,7 @@ const HyperboloidPage = (function () {
     return {
         byId,
         fromDisk,
+        statusLine,
         takeEarlyClicks,
         answered,
         get firstAnswer() {

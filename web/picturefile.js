@@ -12,25 +12,11 @@ document.addEventListener('hyperboloid-ready', (event) => {
     const program = page.program;
     const byId = (id) => document.getElementById(id);
     const canvas = byId('Image');
-    const status = byId('PictureStatus');
+    const tell = page.statusLine(byId('PictureStatus'));
     const shareButton = byId('SharePicture');
     const captionTexts = program.cwrap('hb_caption_texts', 'string', []);
     const pictureSvg = program.cwrap('hb_picture_svg', 'string', ['string', 'string']);
     const NAME = 'hyperboloid';
-
-    let statusTimer = 0;
-    function tell(text) {
-        status.textContent = text;
-        clearTimeout(statusTimer);
-        statusTimer = setTimeout(() => {
-            status.textContent = '';
-        }, 4000);
-    }
-
-    function checkedAxis() {
-        const radio = document.querySelector('input[name="axis"]:checked');
-        return radio ? radio.value : 'z';
-    }
 
     // The caption's texts in the page's language, in the program's order, each ended by U+0001.
     function translations() {
@@ -41,7 +27,7 @@ document.addEventListener('hyperboloid-ready', (event) => {
     // The vector picture; '' where the program no longer remembers every line of it.
     function vectorPicture() {
         page.sendFields();
-        return pictureSvg(checkedAxis(), translations());
+        return pictureSvg(page.checkedAxis(), translations());
     }
 
     function pictureBlob() {
