@@ -15,6 +15,11 @@ HyperboloidPage.offline = (function () {
         document.head.append(manifest);
     }
 
+    // How often, and after how long at first (doubled each time), the page asks again for a new
+    // version whose worker failed to install.
+    const INSTALL_RETRIES = 3;
+    const INSTALL_RETRY_MS = 2000;
+
     // A new version of the page waits, kept whole by its own worker (sw.js), while every page
     // of the old one goes on with the old worker's files: one version never mixes with another,
     // and the page never reloads by itself in the middle of a lesson. The page says so, and its
@@ -57,10 +62,25 @@ HyperboloidPage.offline = (function () {
             page.byId('LinkBar').after(note);
             document.body.dataset.update = 'ready';
         };
-        // A worker that installs while a worker looks after the page is a new version.
-        const follow = (worker) => worker.addEventListener('statechange', () => {
-            if (worker.state === 'installed' && navigator.serviceWorker.controller) show(worker);
-        });
+        // A worker that installs while a worker looks after the page is a new version. One whose
+        // install failed (a file that did not come, a network that dropped) is asked for again a
+        // little later, a few times: a passing failure then does not keep the new version away
+        // until the next visit.
+        let retries = 0;
+        const follow = (worker) => {
+            let installed = false;
+            worker.addEventListener('statechange', () => {
+                if (worker.state === 'installed') {
+                    installed = true;
+                    if (navigator.serviceWorker.controller) show(worker);
+                } else if (worker.state === 'redundant' && !installed &&
+                        retries < INSTALL_RETRIES) {
+                    setTimeout(() => registration.update().catch(() => {}),
+                        INSTALL_RETRY_MS * 2 ** retries);
+                    ++retries;
+                }
+            });
+        };
         if (registration.waiting && navigator.serviceWorker.controller) show(registration.waiting);
         if (registration.installing) follow(registration.installing);
         registration.addEventListener('updatefound', () => follow(registration.installing));

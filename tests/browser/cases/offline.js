@@ -271,6 +271,34 @@ describe('installable and offline', () => {
         }
     });
 
+    // A new worker whose install fails (here its WebAssembly, refused twice by the server) is
+    // asked for again, and the page still hears of the new version, kept whole.
+    it('finds a new version once the files its worker failed to fetch come', async () => {
+        const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-retry-'));
+        try {
+            fs.cpSync(session.site, site, { recursive: true });
+            let refusals = 0;
+            await unplug(server);
+            server = await serve(site, { change: {
+                'hyperboloid.wasm': (bytes) => (refusals > 0 && refusals-- > 0 ? null : bytes),
+            } });
+            const address = `${server.url}index.html`;
+            await session.openPage(address);
+            await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
+                .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
+            const { cache, digests } = changeBuild(site);
+            refusals = 2;
+            await session.openPage(address);
+            await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
+                'the notice of a new version', SLOW_LIMIT).catch(withWorkers);
+            assert.equal(refusals, 0);
+            assert.equal(await build(), 'first');
+            assert.deepEqual(await keptDigests(cache, Object.keys(digests)), digests);
+        } finally {
+            fs.rmSync(site, { recursive: true, force: true });
+        }
+    });
+
     it('keeps the catalogue in use when a changed page brings a new worker', async () => {
         // A site of its own, which the case changes as a new version of the page would.
         const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-update-'));
