@@ -65,10 +65,13 @@ describe('installable and offline', () => {
         assert.deepEqual(installabilityErrors, []);
     });
 
+    // Once the service worker has kept the files and looks after the page.
+    const workerInCharge = () => waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
+        .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
+
     // The service worker has kept the files and looks after the page; then the network goes.
     async function cutOff() {
-        await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
-            .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
+        await workerInCharge();
         await unplug(server);
         if (session.can('devTools')) {
             await page.devTools('Network.enable');
@@ -150,6 +153,19 @@ describe('installable and offline', () => {
         return { cache, digests };
     }
 
+    // A copy of the site in `site`, served with `how` at an address of its own and visited until
+    // its worker looks after the page, then changed as a new build changes it: its address, and
+    // what changeBuild returns.
+    async function visitedThenChanged(site, how) {
+        fs.cpSync(session.site, site, { recursive: true });
+        await unplug(server);
+        server = await serve(site, how);
+        const address = `${server.url}index.html`;
+        await session.openPage(address);
+        await workerInCharge();
+        return { address, ...changeBuild(site) };
+    }
+
     // The digest of each of `files` as the cache `name` keeps it.
     const keptDigests = (name, files) => page.evaluate(async (cacheName, names) => {
         const cache = await caches.open(cacheName);
@@ -210,14 +226,8 @@ describe('installable and offline', () => {
     it('takes a new version whole from a server that lets browsers keep files', async () => {
         const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-version-'));
         try {
-            fs.cpSync(session.site, site, { recursive: true });
-            await unplug(server);
-            server = await serve(site, { cacheControl: 'public, max-age=31536000' });
-            const address = `${server.url}index.html`;
-            await session.openPage(address);
-            await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
-                .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
-            const { cache, digests } = changeBuild(site);
+            const { address, cache, digests } = await visitedThenChanged(site,
+                { cacheControl: 'public, max-age=31536000' });
             // The next visit still opens the version its worker keeps, whose files the browser
             // holds besides; the new worker meanwhile keeps the new files, and the page says so
             // and stays as it is.
@@ -276,17 +286,10 @@ describe('installable and offline', () => {
     it('finds a new version once the files its worker failed to fetch come', async () => {
         const site = fs.mkdtempSync(path.join(os.tmpdir(), 'hyperboloid-retry-'));
         try {
-            fs.cpSync(session.site, site, { recursive: true });
             let refusals = 0;
-            await unplug(server);
-            server = await serve(site, { change: {
+            const { address, cache, digests } = await visitedThenChanged(site, { change: {
                 'hyperboloid.wasm': (bytes) => (refusals > 0 && refusals-- > 0 ? null : bytes),
             } });
-            const address = `${server.url}index.html`;
-            await session.openPage(address);
-            await waitFor(() => page.evaluate(() => navigator.serviceWorker.ready
-                .then(() => navigator.serviceWorker.controller !== null)), 'the service worker', SLOW_LIMIT);
-            const { cache, digests } = changeBuild(site);
             refusals = 2;
             await session.openPage(address);
             await waitFor(() => page.evaluate(() => document.body.dataset.update === 'ready'),
